@@ -1,0 +1,46 @@
+# The two commands: `make run` builds and starts the program, `make test` runs every test.
+# Both install what they need first.
+JOBS ?= $(shell nproc)
+RELEASE := build/release
+TEST := build/test
+SANITIZE := build/sanitize
+
+.PHONY: run build test sanitize-test fuzz bench install clean
+
+run: build
+	@$(RELEASE)/wheelbase-speed
+
+build:
+	@tools/ensure-packages.sh build
+	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(RELEASE) -j $(JOBS) >/dev/null
+
+test:
+	@tools/ensure-packages.sh test
+	@cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWBS_TESTS=ON >/dev/null
+	@cmake --build $(TEST) -j $(JOBS) >/dev/null
+	@ctest --test-dir $(TEST) -j $(JOBS) --output-on-failure --timeout 120
+
+sanitize-test:
+	@tools/ensure-packages.sh test
+	@cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWBS_TESTS=ON -DWBS_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE) -j $(JOBS) >/dev/null
+	@ctest --test-dir $(SANITIZE) -j $(JOBS) --output-on-failure --timeout 240
+
+fuzz:
+	@tools/ensure-packages.sh fuzz
+	@CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWBS_FUZZ=ON >/dev/null
+	@cmake --build build/fuzz -j $(JOBS) --target key_input_fuzzer >/dev/null
+	@build/fuzz/fuzz/key_input_fuzzer -max_total_time=$${FUZZ_SECONDS:-60} -print_final_stats=1 fuzz/corpus 2>&1 | tail -n 12
+
+bench:
+	@tools/ensure-packages.sh bench
+	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DWBS_BENCH=ON >/dev/null
+	@cmake --build build/bench -j $(JOBS) >/dev/null
+	@build/bench/bench/wheelbase_bench build/bench/wheelbase-speed
+
+install: build
+	@cmake --install $(RELEASE) --prefix $${PREFIX:-/usr/local}
+
+clean:
+	@rm -rf build

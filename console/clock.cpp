@@ -1,0 +1,29 @@
+#include "console/clock.h"
+
+#include <cmath>
+
+namespace wheelbase {
+namespace {
+
+// Time from `start` to `reading` on a clock that starts again at midnight. Kept within half a
+// day either way, so that a start rounded a little above the reading counts as no time rather
+// than as nearly a whole day.
+long double elapsedSince(float start, long double reading) {
+  long double elapsed = reading - start;
+  if (elapsed < -Clock::SecondsPerDay / 2) elapsed += Clock::SecondsPerDay;
+  if (elapsed >= Clock::SecondsPerDay / 2) elapsed -= Clock::SecondsPerDay;
+  return elapsed;
+}
+
+}  // namespace
+
+void Clock::pause(int seconds) {
+  const float pauseStart = static_cast<float>(secondsSinceMidnight());
+  for (;;) {
+    const long double remaining = seconds - elapsedSince(pauseStart, secondsSinceMidnight());
+    if (remaining <= 0) return;
+    source_.sleepFor(std::chrono::nanoseconds(static_cast<long long>(std::ceil(remaining * 1e9L))));
+  }
+}
+
+}  // namespace wheelbase

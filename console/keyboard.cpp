@@ -1,0 +1,101 @@
+#include "console/keyboard.h"
+
+#include <new>
+
+namespace wheelbase {
+namespace {
+
+constexpr char CursorLeft = 29;
+
+}  // namespace
+
+Keyboard::EditAction Keyboard::actionFor(KeyPress key) {
+  // The keys the line editor gives a meaning; every other key is appended. A binding with
+  // character 0 is a key without a character, matched by its scan code.
+  struct Binding {
+    KeyPress key;
+    EditAction action;
+  };
+  static constexpr Binding Bindings[] = {
+      {{13, 0}, EditAction::Finish},                     // Enter, Ctrl+M
+      {{8, 0}, EditAction::EraseOne},                    // Backspace, Ctrl+H
+      {{0, ScanCode::LeftArrow}, EditAction::EraseOne},  // Left arrow
+      {{27, 0}, EditAction::EraseAll},                   // Esc, Ctrl+[
+  };
+  for (const Binding& binding : Bindings) {
+    const bool matches = binding.key.character == key.character &&
+                         (key.character != 0 || binding.key.scanCode == key.scanCode);
+    if (matches) return binding.action;
+  }
+  return EditAction::Append;
+}
+
+std::string Keyboard::pollKey() {
+  const auto key = keys_.takeKey();
+  if (!key) return {};
+  try {
+    if (key->character != 0) return std::string(1, static_cast<char>(key->character));
+    return std::string{'\0', static_cast<char>(key->scanCode)};
+  } catch (const std::bad_alloc&) {
+    errors_.runtimeError(RuntimeErrorNumber::OutOfStringSpace, ErrorLocation::PollKeyString);
+  }
+}
+
+std::string Keyboard::readKeys(std::int16_t count) {
+  if (count < 0) errors_.runtimeError(RuntimeErrorNumber::BadArgument, ErrorLocation::ReadKeysCount);
+  std::string keys;
+  try {
+    keys.reserve(static_cast<std::size_t>(count));
+  } catch (const std::bad_alloc&) {
+    errors_.runtimeError(RuntimeErrorNumber::OutOfStringSpace, ErrorLocation::ReadKeysString);
+  }
+  while (keys.size() < static_cast<std::size_t>(count)) {
+    keys.push_back(static_cast<char>(waitForKey().character));
+  }
+  return keys;
+}
+
+KeyPress Keyboard::waitForKey() {
+  for (;;) {
+    if (auto key = keys_.takeKey()) return *key;
+    keys_.awaitKey();
+  }
+}
+
+void Keyboard::beginEntry(const EntryRequest& request) {
+  screen_.writeChars(request.prompt);
+  if (request.questionMark) screen_.writeChars("? ");
+  editLine();
+  if (request.endLine) screen_.newLine();
+}
+
+void Keyboard::editLine() {
+  line_.clear();
+  const bool wasVisible = screen_.cursorVisible();
+  if (!wasVisible) screen_.setCursorVisible(true);
+  for (;;) {
+    const KeyPress key = waitForKey();
+    const EditAction action = actionFor(key);
+    if (action == EditAction::Finish) break;
+    if (action == EditAction::EraseOne) {
+      eraseOne();
+    } else if (action == EditAction::EraseAll) {
+      while (!line_.empty()) eraseOne();
+    } else if (!line_.full()) {
+      line_.append(static_cast<char>(key.character));
+      screen_.writeChars(std::string_view(line_.text().end() - 1, 1));
+    }
+  }
+  if (!wasVisible) screen_.setCursorVisible(false);
+}
+
+// Takes the last character off the line and blanks one cell behind the cursor, stepping back
+// across a row boundary like the writer's cursor-left does.
+void Keyboard::eraseOne() {
+  if (line_.empty()) return;
+  line_.removeLast();
+  static constexpr char Erase[] = {CursorLeft, ' ', CursorLeft};
+  screen_.writeChars(std::string_view(Erase, sizeof Erase));
+}
+
+}  // namespace wheelbase

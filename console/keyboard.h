@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/runtime_errors.h"
+#include "console/entry_line.h"
+#include "console/entry_request.h"
+#include "console/key_source.h"
+#include "console/text_screen.h"
+
+namespace wheelbase {
+
+// The only reader of user input: a poll that never waits, a read of keys without echo, and
+// the numeric line entry with its editor, echoed on the text screen.
+class Keyboard {
+ public:
+  Keyboard(KeySource& keys, TextScreen& screen, RuntimeErrors& errors)
+      : keys_(keys), screen_(screen), errors_(errors) {}
+
+  // Empty when no key waits; else the oldest key's character, or 0 and its scan code.
+  std::string pollKey();
+  // Waits for `count` keys and returns their characters (0 for a key without one).
+  std::string readKeys(std::int16_t count);
+  // Returns once a key is waiting, without taking it: what a loop of polls sleeps on.
+  void awaitKey() { keys_.awaitKey(); }
+
+  void beginEntry(const EntryRequest& request);
+  long double nextNumber() { return line_.nextNumber(); }
+  const EntryLine& entryLine() const { return line_; }
+
+ private:
+  enum class EditAction { Finish, EraseOne, EraseAll, Append };
+  static EditAction actionFor(KeyPress key);
+
+  KeyPress waitForKey();
+  void editLine();
+  void eraseOne();
+
+  KeySource& keys_;
+  TextScreen& screen_;
+  RuntimeErrors& errors_;
+  EntryLine line_;
+};
+
+}  // namespace wheelbase

@@ -1,0 +1,159 @@
+#include "console/terminal/vt_renderer.h"
+
+#include <algorithm>
+
+namespace wheelbase {
+namespace {
+
+constexpr std::string_view ClearAll = "\x1b[2J";
+constexpr std::string_view HideCursor = "\x1b[?25l";
+constexpr std::string_view ShowCursor = "\x1b[?25h";
+constexpr char Tone = '\a';
+constexpr int MaxResentCells = 4;  // a short gap is cheaper to write again than to jump over
+
+std::string cursorPosition(ScreenPosition to) {
+  if (to.column == 1) return to.row == 1 ? "\x1b[H" : "\x1b[" + std::to_string(to.row) + "H";
+  return "\x1b[" + std::to_string(to.row) + ";" + std::to_string(to.column) + "H";
+}
+
+}  // namespace
+
+void VtRenderer::resize(int rows, int columns) {
+  rows_ = rows;
+  columns_ = columns;
+  shadowKnown_ = false;
+  noticeShown_ = false;
+}
+
+void VtRenderer::invalidate() {
+  shadowKnown_ = false;
+  noticeShown_ = false;
+  cursor_.reset();
+  cursorShown_.reset();
+}
+
+void VtRenderer::render(const TextScreen& screen, std::string& out) {
+  toneCount_ = std::max(toneCount_, screen.toneCount());
+  if (tooSmall()) {
+    renderNotice(out);
+    clearCount_ = screen.clearCount();
+    return;
+  }
+  body_.clear();
+  jumped_ = false;
+  for (; toneCount_ < screen.toneCount(); ++toneCount_) body_ += Tone;
+  // Until the program first clears the screen, the terminal keeps what it had.
+  const bool started = screen.clearCount() > 0;
+  if (started && (!shadowKnown_ || noticeShown_ || screen.clearCount() != clearCount_)) {
+    body_ += ClearAll;
+    shadow_.fill(Cell{});
+    shadowKnown_ = true;
+    noticeShown_ = false;
+  }
+  clearCount_ = screen.clearCount();
+
+  const int rows = started ? std::min(screen.rows(), rows_) : 0;
+  for (int row = 1; row <= rows; ++row) {
+    for (int column = 1; column <= screen.columns(); ++column) {
+      const Cell cell = screen.cell(row, column);
+      if (cell == shadow(row, column)) continue;
+      moveTo({row, column}, body_);
+      body_ += glyphs_.glyph(cell.code);
+      shadow(row, column) = cell;
+      if (column < columns_) {
+        cursor_ = ScreenPosition{row, column + 1};
+      } else {
+        cursor_.reset();  // the terminal waits to wrap: where its cursor is depends on it
+      }
+    }
+  }
+  if (screen.cursorVisible()) moveTo(onTerminal(screen.cursorPosition()), body_);
+
+  // A visible cursor is taken off while the update jumps about, and put back after it.
+  if (jumped_) setCursorShown(false, out);
+  out += body_;
+  setCursorShown(screen.cursorVisible(), out);
+}
+
+void VtRenderer::handBack(const TextScreen* screen, std::string& out) {
+  if (noticeShown_ || tooSmall()) {
+    out += cursorPosition({rows_, 1});
+  } else if (screen != nullptr) {
+    out += cursorPosition(onTerminal(screen->cursorPosition()));
+  }
+  out += ShowCursor;
+  cursor_.reset();
+  cursorShown_ = true;
+}
+
+void VtRenderer::renderNotice(std::string& out) {
+  if (noticeShown_) return;
+  setCursorShown(false, out);
+  std::string notice = "wheelbase-speed needs a terminal of " + std::to_string(NeededColumns) +
+                       " x " + std::to_string(NeededRows) + "; this one is " +
+                       std::to_string(columns_) + " x " + std::to_string(rows_) + ".";
+  notice.resize(std::min(notice.size(), static_cast<std::size_t>(std::max(columns_, 1) - 1)));
+  out += "\x1b[H";
+  out += ClearAll;
+  out += notice;
+  noticeShown_ = true;
+  shadowKnown_ = false;
+  cursor_.reset();
+}
+
+void VtRenderer::moveTo(ScreenPosition target, std::string& out) {
+  if (cursor_ == target) return;
+  const std::string absolute = cursorPosition(target);
+  if (cursor_) {
+    const std::string relative = relativeMove(*cursor_, target);
+    if (!relative.empty() && relative.size() <= absolute.size()) {
+      out += relative;
+      cursor_ = target;
+      return;
+    }
+  }
+  out += absolute;
+  cursor_ = target;
+  jumped_ = true;
+}
+
+// The shortest move made of CR, BS, LF, a horizontal move, or the cells in between written
+// again; empty when none is shorter than a jump.
+std::string VtRenderer::relativeMove(ScreenPosition from, ScreenPosition to) const {
+  std::string prefix;
+  if (to.row == from.row + 1 && from.row < rows_) {
+    prefix = "\n";
+  } else if (to.row != from.row) {
+    return {};
+  }
+  const int gap = to.column - from.column;
+  if (gap == 0) return prefix;
+  if (to.column == 1) return prefix + "\r";
+  if (gap == -1) return prefix + "\b";
+  std::string best = "\x1b[" + std::to_string(to.column) + "G";
+  const std::string step = gap > 0 ? "\x1b[" + std::to_string(gap) + "C"
+                                   : "\x1b[" + std::to_string(-gap) + "D";
+  if (step.size() < best.size()) best = step;
+  if (gap > 0 && gap <= MaxResentCells && prefix.empty()) {
+    std::string cells;
+    for (int column = from.column; column < to.column; ++column) {
+      cells += glyphs_.glyph(shadow_[static_cast<std::size_t>((from.row - 1) * TextScreen::MaxColumns +
+                                                                column - 1)]
+                                 .code);
+    }
+    if (cells.size() < best.size()) best = cells;
+  }
+  return prefix + best;
+}
+
+void VtRenderer::setCursorShown(bool shown, std::string& out) {
+  if (cursorShown_ == shown) return;
+  out += shown ? ShowCursor : HideCursor;
+  cursorShown_ = shown;
+}
+
+ScreenPosition VtRenderer::onTerminal(ScreenPosition position) const {
+  return {std::min(position.row, rows_), std::min(position.column, columns_)};
+}
+
+}  // namespace wheelbase

@@ -1,0 +1,56 @@
+#include "estimate/speed_estimator.h"
+
+namespace wheelbase {
+namespace {
+
+// The model's decimal constants are doubles (the double nearest each decimal) and enter the
+// extended-precision steps with their exact double values.
+constexpr double LowerLimit = 0.01;
+constexpr int CaseLimit = 5;
+constexpr int UpperLimit = 13;
+
+constexpr long double wide(double constant) { return static_cast<long double>(constant); }
+
+// S = (W x 0.4 + 13) + W^2 x 0.2
+long double case1(long double w) {
+  long double a = w * wide(0.4);
+  a = a + 13;
+  long double b = w * w;
+  b = b * wide(0.2);
+  return a + b;
+}
+
+// S = W x 2.5 + 7.5
+long double case2(long double w) {
+  const long double a = w * wide(2.5);
+  return a + wide(7.5);
+}
+
+// S = (5183.333 - W x 762.308) + W^2 x 28.205
+long double case3(long double w) {
+  long double a = w * wide(762.308);
+  a = wide(5183.333) - a;
+  long double b = w * w;
+  b = b * wide(28.205);
+  return a + b;
+}
+
+}  // namespace
+
+FormulaCase SpeedEstimator::selectCase(float wheelbaseReduction) {
+  const double w = wheelbaseReduction;  // widened exactly; the limit is never narrowed
+  if (w < LowerLimit) return FormulaCase::BelowRange;
+  if (w < CaseLimit) return FormulaCase::Case1;
+  if (w < UpperLimit) return FormulaCase::Case2;
+  if (w == UpperLimit) return FormulaCase::Case3;
+  return FormulaCase::AboveRange;
+}
+
+float SpeedEstimator::evaluate(FormulaCase formulaCase, float wheelbaseReduction) {
+  using Formula = long double (*)(long double);
+  static constexpr Formula Formulas[] = {nullptr, case1, case2, case3, nullptr};
+  const Formula formula = Formulas[static_cast<int>(formulaCase)];
+  return formula == nullptr ? 0.0f : static_cast<float>(formula(wheelbaseReduction));
+}
+
+}  // namespace wheelbase

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/lifecycle.h"
+#include "console/clock.h"
+#include "console/keyboard.h"
+#include "console/text_screen.h"
+#include "flow/flow_state.h"
+
+namespace wheelbase {
+
+// The program's main routine: title and entry, help, result or out-of-range message, the two
+// questions, the accuracy statement and the farewell screen, then the orderly end.
+class ProgramFlow {
+ public:
+  static constexpr int FarewellSeconds = 5;
+  static constexpr float HelpValue = 99;
+
+  ProgramFlow(TextScreen& screen, Keyboard& keyboard, Clock& clock, Lifecycle& lifecycle)
+      : screen_(screen), keyboard_(keyboard), clock_(clock), lifecycle_(lifecycle) {}
+
+  // Never returns: it ends with the orderly end, or earlier with a run-time error.
+  [[noreturn]] void run();
+
+ private:
+  FlowState start();
+  FlowState title();
+  FlowState classify();
+  FlowState help();
+  FlowState result();
+  FlowState outOfRange();
+  FlowState askAccuracy();
+  FlowState accuracyStatement();
+  FlowState askRunAgain();
+  FlowState farewell();
+
+  void endLines(int count);
+  void writeLines(std::span<const std::string_view> lines);
+  void writeLine(std::string_view text);
+  void waitForKey();
+  std::string askQuestion(std::string_view question);
+
+  TextScreen& screen_;
+  Keyboard& keyboard_;
+  Clock& clock_;
+  Lifecycle& lifecycle_;
+
+  // The program-wide variables: alive for the whole run, each written before it is read.
+  float wheelbaseReduction_ = 0;
+  float estimatedSpeed_ = 0;
+  std::string accuracyAnswer_;
+  std::string runAgainAnswer_;
+};
+
+}  // namespace wheelbase

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Makes sure the Debian packages a task needs are installed: with apt-get when running as
+# root, otherwise it prints the exact command and fails.
+#   tools/ensure-packages.sh build|test|fuzz|bench
+set -euo pipefail
+
+# what is looked for (a command or a file) and the package that brings it
+build=("cmake cmake" "make make" "g++ g++")
+test=("${build[@]}" "/usr/include/gtest/gtest.h libgtest-dev" "/usr/include/gmock/gmock.h libgmock-dev"
+      "/usr/include/vterm.h libvterm-dev" "pkg-config pkgconf" "man man-db" "groff groff")
+fuzz=("${build[@]}" "clang++ clang" "/usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a libclang-rt-14-dev")
+bench=("${test[@]}" "cc gcc")
+
+case "${1:-}" in
+  build) wanted=("${build[@]}") ;;
+  test) wanted=("${test[@]}") ;;
+  fuzz) wanted=("${fuzz[@]}") ;;
+  bench) wanted=("${bench[@]}") ;;
+  *) echo "usage: $0 build|test|fuzz|bench" >&2; exit 2 ;;
+esac
+
+missing=()
+for entry in "${wanted[@]}"; do
+  what=${entry% *}
+  package=${entry##* }
+  if [[ $what == /* ]]; then [[ -e $what ]] && continue
+  else command -v "$what" >/dev/null 2>&1 && continue
+  fi
+  missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+if [[ $(id -u) -ne 0 ]]; then
+  echo "Missing packages. Install them with:" >&2
+  echo "  sudo apt-get install -y ${missing[*]}" >&2
+  exit 1
+fi
+echo "Installing ${missing[*]} ..." >&2
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq >/dev/null
+apt-get install -y -qq "${missing[@]}" >/dev/null
