@@ -24,11 +24,13 @@ void Lifecycle::startUp() {
   platform_.prepare();
 }
 
-void Lifecycle::orderlyEnd() { endWith(ExitStatus::Normal); }
+void Lifecycle::orderlyEnd() {
+  endWith(ExitStatus::Normal);
+}
 
 std::string Lifecycle::reportLine(RuntimeErrorNumber number, ErrorLocation location) {
-  return "Error" + reportNumber(static_cast<long>(number)) + " at pgm-ctr:" +
-         reportNumber(static_cast<long>(location));
+  return "Error" + reportNumber(static_cast<long>(number)) +
+         " at pgm-ctr:" + reportNumber(static_cast<long>(location));
 }
 
 void Lifecycle::stopWith(RuntimeErrorNumber number, ErrorLocation location) {

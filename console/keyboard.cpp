@@ -42,7 +42,8 @@ std::string Keyboard::pollKey() {
 }
 
 std::string Keyboard::readKeys(std::int16_t count) {
-  if (count < 0) errors_.runtimeError(RuntimeErrorNumber::BadArgument, ErrorLocation::ReadKeysCount);
+  if (count < 0)
+    errors_.runtimeError(RuntimeErrorNumber::BadArgument, ErrorLocation::ReadKeysCount);
   std::string keys;
   try {
     keys.reserve(static_cast<std::size_t>(count));

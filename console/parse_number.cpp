@@ -1,7 +1,7 @@
 #include "console/parse_number.h"
 
-#include <cstdint>
 #include <cctype>
+#include <cstdint>
 
 namespace wheelbase {
 namespace {
@@ -9,7 +9,9 @@ namespace {
 constexpr int MaxDigits = 18;
 constexpr long MaxExponent = 306;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 int digitValue(char c) {
   if (isDigit(c)) return c - '0';
@@ -41,7 +43,8 @@ long double parseRadix(std::string_view text, std::size_t& pos) {
   bool tooLarge = false;
   for (; pos < text.size() && digitValue(text[pos]) < base; ++pos) {
     anyDigit = true;
-    value = value * static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(digitValue(text[pos]));
+    value = value * static_cast<std::uint32_t>(base) +
+            static_cast<std::uint32_t>(digitValue(text[pos]));
     if (value > 0xFFFF) {
       tooLarge = true;
       value = 0;

@@ -31,7 +31,9 @@ void TextScreen::clearScreen() {
   display_.show(*this);
 }
 
-void TextScreen::newLine() { writeChars("\r"); }
+void TextScreen::newLine() {
+  writeChars("\r");
+}
 
 void TextScreen::writeText(std::string_view text) {
   const int length = static_cast<int>(text.size());
@@ -57,7 +59,9 @@ void TextScreen::moveCursor(int row, int column) {
 }
 
 // No function-key legend is ever shown, so there is nothing to take away.
-void TextScreen::legendOff() { display_.show(*this); }
+void TextScreen::legendOff() {
+  display_.show(*this);
+}
 
 void TextScreen::setCursorVisible(bool visible) {
   cursorVisible_ = visible;
@@ -113,9 +117,13 @@ void TextScreen::scroll() {
   cursor_ = {scrollBottom(), 1};
 }
 
-void TextScreen::blankCells() { std::fill(cells_.begin(), cells_.end(), Cell{}); }
+void TextScreen::blankCells() {
+  std::fill(cells_.begin(), cells_.end(), Cell{});
+}
 
-void TextScreen::tone() { ++toneCount_; }
+void TextScreen::tone() {
+  ++toneCount_;
+}
 
 void TextScreen::tab() {
   const int blanks = 8 - (cursor_.column - 1) % 8;
@@ -131,7 +139,9 @@ void TextScreen::carriageReturn() {
   }
 }
 
-void TextScreen::home() { cursor_ = {1, 1}; }
+void TextScreen::home() {
+  cursor_ = {1, 1};
+}
 
 void TextScreen::formFeed() {
   blankCells();

@@ -9,7 +9,9 @@ constexpr double LowerLimit = 0.01;
 constexpr int CaseLimit = 5;
 constexpr int UpperLimit = 13;
 
-constexpr long double wide(double constant) { return static_cast<long double>(constant); }
+constexpr long double wide(double constant) {
+  return static_cast<long double>(constant);
+}
 
 // S = (W x 0.4 + 13) + W^2 x 0.2
 long double case1(long double w) {

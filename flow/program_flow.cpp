@@ -22,10 +22,11 @@ constexpr Place OutOfRangeKeyLinePlace{20, 25};
 void ProgramFlow::run() {
   using Step = FlowState (ProgramFlow::*)();
   static constexpr std::array<Step, 10> Steps{
-      &ProgramFlow::start,      &ProgramFlow::title,       &ProgramFlow::classify,
-      &ProgramFlow::help,       &ProgramFlow::result,      &ProgramFlow::outOfRange,
-      &ProgramFlow::askAccuracy, &ProgramFlow::accuracyStatement, &ProgramFlow::askRunAgain,
-      &ProgramFlow::farewell,
+      &ProgramFlow::start,       &ProgramFlow::title,
+      &ProgramFlow::classify,    &ProgramFlow::help,
+      &ProgramFlow::result,      &ProgramFlow::outOfRange,
+      &ProgramFlow::askAccuracy, &ProgramFlow::accuracyStatement,
+      &ProgramFlow::askRunAgain, &ProgramFlow::farewell,
   };
   FlowState state = FlowState::Start;
   while (state != FlowState::Done) state = (this->*Steps[static_cast<std::size_t>(state)])();

@@ -18,7 +18,8 @@ struct ScreenTexts {
       "                               (Fork Crush)",
   };
   // Row 12; the entry adds "? " after it.
-  static constexpr std::string_view EntryPrompt = "              Wheelbase Reduction (in inches)(99 for help)";
+  static constexpr std::string_view EntryPrompt =
+      "              Wheelbase Reduction (in inches)(99 for help)";
   // Help screen, rows 5 to 21.
   static constexpr std::array<std::string_view, 17> HelpLines{
       "     This program is useful to automobile accident investigators or",
@@ -42,7 +43,8 @@ struct ScreenTexts {
   // Help screen, row 23.
   static constexpr std::string_view HelpKeyLine = "                   -Press any key to continue-";
   // Row 22 after a result, row 8 after the out-of-range message.
-  static constexpr std::string_view AccuracyQuestion = "               Do you wish to read Accuracy Statement (Y/N)?";
+  static constexpr std::string_view AccuracyQuestion =
+      "               Do you wish to read Accuracy Statement (Y/N)?";
   // Accuracy statement: seven lines on rows 4 to 10, eight on rows 12 to 19.
   static constexpr std::array<std::string_view, 15> StatementLines{
       "     The algorithms used within this program are based upon a study",
@@ -63,16 +65,21 @@ struct ScreenTexts {
   };
   static constexpr std::size_t StatementFirstParagraph = 7;
   // Accuracy statement, row 21.
-  static constexpr std::string_view StatementKeyLine = "                            PRESS ANY KEY TO CONTINUE";
+  static constexpr std::string_view StatementKeyLine =
+      "                            PRESS ANY KEY TO CONTINUE";
   // Below the accuracy question or the accuracy statement.
-  static constexpr std::string_view RunAgainQuestion = "                Do you wish to run the program again (Y/N)?";
+  static constexpr std::string_view RunAgainQuestion =
+      "                Do you wish to run the program again (Y/N)?";
   // Written at row 18, column 10, over the title screen.
-  static constexpr std::string_view OutOfRangeMessage = "Not Within Acceptable Ranges... see Accuracy Statement";
+  static constexpr std::string_view OutOfRangeMessage =
+      "Not Within Acceptable Ranges... see Accuracy Statement";
   // Written at row 20, column 25.
   static constexpr std::string_view OutOfRangeKeyLine = "Press any key to continue";
   // Farewell screen, rows 8 to 20: the box in columns 23 to 56.
   static constexpr std::array<std::string_view, 13> FarewellBox{
-      "                      \xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB",
+      "                      "
+      "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD"
+      "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB",
       "                      \xBA     TARNVALE INQUIRY GROUP     \xBA",
       "                      \xBA            SERVICES            \xBA",
       "                      \xBA     **********************     \xBA",
@@ -84,10 +91,13 @@ struct ScreenTexts {
       "                      \xBA      Located in Corvale,       \xBA",
       "                      \xBA    Serving the entire State    \xBA",
       "                      \xBA         (555) 555-0142         \xBA",
-      "                      \xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC",
+      "                      "
+      "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD"
+      "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC",
   };
   // Farewell screen, row 21.
-  static constexpr std::string_view SignatureLine = "                          Jo Tallmer,P.I., Lic# 5930";
+  static constexpr std::string_view SignatureLine =
+      "                          Jo Tallmer,P.I., Lic# 5930";
   // The one answer that counts as yes: the lower-case letter only.
   static constexpr std::string_view YesKey = "y";
   // The result line's texts.

@@ -16,8 +16,8 @@ struct SignalEvent {
   SignalEvents::Event event;
 };
 constexpr SignalEvent Handled[] = {
-    {SIGWINCH, SignalEvents::Resized}, {SIGTERM, SignalEvents::Terminate},
-    {SIGHUP, SignalEvents::HangUp},    {SIGTSTP, SignalEvents::Suspend},
+    {SIGWINCH, SignalEvents::Resized},  {SIGTERM, SignalEvents::Terminate},
+    {SIGHUP, SignalEvents::HangUp},     {SIGTSTP, SignalEvents::Suspend},
     {SIGCONT, SignalEvents::Continued},
 };
 constexpr int Ignored[] = {SIGINT, SIGQUIT, SIGPIPE};

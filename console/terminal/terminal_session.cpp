@@ -63,7 +63,9 @@ TerminalSession::TerminalSession(int inputFd, int outputFd)
       renderer_(glyphs_),
       decoder_(glyphs_.utf8()) {}
 
-TerminalSession::~TerminalSession() { handBack(); }
+TerminalSession::~TerminalSession() {
+  handBack();
+}
 
 std::optional<std::string> TerminalSession::terminalProblem() {
   if (!isatty(inputFd_) || !isatty(outputFd_)) {
@@ -89,7 +91,9 @@ void TerminalSession::writeStandardOutput(std::string_view text) {
   writeAll(STDOUT_FILENO, text);
 }
 
-void TerminalSession::writeStandardError(std::string_view text) { writeAll(STDERR_FILENO, text); }
+void TerminalSession::writeStandardError(std::string_view text) {
+  writeAll(STDERR_FILENO, text);
+}
 
 void TerminalSession::prepare() {
   termios mode{};
@@ -109,7 +113,9 @@ void TerminalSession::handBack() {
   restoreMode();
 }
 
-void TerminalSession::exitProcess(int status) { std::exit(status); }
+void TerminalSession::exitProcess(int status) {
+  std::exit(status);
+}
 
 void TerminalSession::show(const TextScreen& screen) {
   screen_ = &screen;
@@ -128,9 +134,13 @@ std::optional<KeyPress> TerminalSession::takeKey() {
   return decoder_.take();
 }
 
-void TerminalSession::awaitKey() { wait(std::nullopt, true); }
+void TerminalSession::awaitKey() {
+  wait(std::nullopt, true);
+}
 
-void TerminalSession::sleepUntil(Instant deadline) { wait(deadline, false); }
+void TerminalSession::sleepUntil(Instant deadline) {
+  wait(deadline, false);
+}
 
 void TerminalSession::wait(std::optional<Instant> deadline, bool untilKey) {
   for (;;) {
@@ -140,9 +150,11 @@ void TerminalSession::wait(std::optional<Instant> deadline, bool untilKey) {
     if (untilKey && decoder_.queued() > 0) return;
     if (deadline && now >= *deadline) return;
 
+    // The terminal is watched only while it is ours; a full queue leaves keys in it.
     pollfd fds[2] = {
         {signals_.fd(), POLLIN, 0},
-        {inputFd_, static_cast<short>(decoder_.queued() < QueueLimit ? POLLIN : 0), 0},
+        {prepared_ ? inputFd_ : -1, static_cast<short>(decoder_.queued() < QueueLimit ? POLLIN : 0),
+         0},
     };
     const int timeout = millisecondsUntil(earliest(deadline, decoder_.deadline()));
     if (poll(fds, 2, timeout) < 0 && errno != EINTR) terminalLost();

@@ -23,6 +23,7 @@ void VtRenderer::resize(int rows, int columns) {
   columns_ = columns;
   shadowKnown_ = false;
   noticeShown_ = false;
+  cursor_.reset();  // a terminal may move its cursor when it is resized
 }
 
 void VtRenderer::invalidate() {
@@ -33,8 +34,8 @@ void VtRenderer::invalidate() {
 }
 
 void VtRenderer::render(const TextScreen& screen, std::string& out) {
-  toneCount_ = std::max(toneCount_, screen.toneCount());
   if (tooSmall()) {
+    for (; toneCount_ < screen.toneCount(); ++toneCount_) out += Tone;
     renderNotice(out);
     clearCount_ = screen.clearCount();
     return;
@@ -131,15 +132,15 @@ std::string VtRenderer::relativeMove(ScreenPosition from, ScreenPosition to) con
   if (to.column == 1) return prefix + "\r";
   if (gap == -1) return prefix + "\b";
   std::string best = "\x1b[" + std::to_string(to.column) + "G";
-  const std::string step = gap > 0 ? "\x1b[" + std::to_string(gap) + "C"
-                                   : "\x1b[" + std::to_string(-gap) + "D";
+  const std::string step =
+      gap > 0 ? "\x1b[" + std::to_string(gap) + "C" : "\x1b[" + std::to_string(-gap) + "D";
   if (step.size() < best.size()) best = step;
   if (gap > 0 && gap <= MaxResentCells && prefix.empty()) {
     std::string cells;
     for (int column = from.column; column < to.column; ++column) {
-      cells += glyphs_.glyph(shadow_[static_cast<std::size_t>((from.row - 1) * TextScreen::MaxColumns +
-                                                                column - 1)]
-                                 .code);
+      cells += glyphs_.glyph(
+          shadow_[static_cast<std::size_t>((from.row - 1) * TextScreen::MaxColumns + column - 1)]
+              .code);
     }
     if (cells.size() < best.size()) best = cells;
   }

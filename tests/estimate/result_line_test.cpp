@@ -1,0 +1,69 @@
+#include "estimate/result_line.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/fakes.h"
+
+namespace wheelbase {
+namespace {
+
+using testing::rowText;
+using testing::rowWith;
+
+class ResultLineTest : public ::testing::Test {
+ protected:
+  testing::CountingDisplay display;
+  testing::RaisingErrors errors;
+  TextScreen screen{80, 25, display, errors};
+};
+
+TEST_F(ResultLineTest, WritesRow18AndLeavesTheCursorOnRow19) {
+  const struct {
+    float speed;
+    const char* number;
+  } cases[] = {{20.25f, "20.3"}, {13.004019737f, "13.0"}, {39.973999f, "40.0"}};
+  for (const auto& c : cases) {
+    screen.clearScreen();
+    screen.moveCursor(13, 1);
+    ResultLine(screen).show(c.speed);
+    const std::string row = rowText(screen, 18);
+    EXPECT_EQ(row, rowWith(20, std::string("ESTIMATED Equivalent Speed =  ") + c.number + " mph"));
+    EXPECT_EQ(row.substr(47, 2), "  ");  // columns 48 and 49
+    EXPECT_EQ(row[53], ' ');             // column 54
+    EXPECT_EQ(screen.cursorPosition(), (ScreenPosition{19, 1}));
+    EXPECT_EQ(rowText(screen, 19), std::string(80, ' '));
+  }
+}
+
+TEST_F(ResultLineTest, AdvanceToColumnFromBelowAtAndBeyond) {
+  screen.moveCursor(3, 48);
+  ResultLine::advanceToColumn(screen, 50);
+  EXPECT_EQ(screen.cursorPosition(), (ScreenPosition{3, 50}));
+
+  screen.writeChars("x");
+  screen.moveCursor(3, 50);
+  ResultLine::advanceToColumn(screen, 50);
+  EXPECT_EQ(screen.cursorPosition(), (ScreenPosition{3, 50}));
+  EXPECT_EQ(screen.cell(3, 50).code, 'x');
+
+  screen.moveCursor(3, 60);
+  ResultLine::advanceToColumn(screen, 50);
+  EXPECT_EQ(screen.cursorPosition(), (ScreenPosition{4, 50}));
+  EXPECT_EQ(rowText(screen, 4), std::string(80, ' '));
+}
+
+TEST(ResultLine40Columns, EndsWithError5AtTheMoveToColumn55) {
+  testing::CountingDisplay display;
+  testing::RaisingErrors errors;
+  TextScreen screen(40, 25, display, errors);
+  screen.moveCursor(13, 1);
+  try {
+    ResultLine(screen).show(20.25f);
+    ADD_FAILURE() << "no error";
+  } catch (const testing::RaisedError& error) {
+    EXPECT_EQ(error.number, RuntimeErrorNumber::BadArgument);
+  }
+}
+
+}  // namespace
+}  // namespace wheelbase

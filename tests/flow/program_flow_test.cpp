@@ -1,0 +1,276 @@
+#include "flow/program_flow.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "flow/screen_texts.h"
+#include "tests/support/fakes.h"
+
+namespace wheelbase {
+namespace {
+
+using testing::ProcessEnded;
+using testing::rowText;
+using testing::rowWith;
+using testing::ScriptedKeys;
+using testing::ScriptExhausted;
+
+// Remembers every row text that was ever on the screen, to tell what was shown and gone.
+class HistoryDisplay final : public Display {
+ public:
+  void show(const TextScreen& screen) override {
+    for (int row = 1; row <= screen.rows(); ++row) seen.insert(rowText(screen, row));
+  }
+  std::set<std::string> seen;
+};
+
+std::vector<KeyPress> keys(std::string_view text) {
+  return ScriptedKeys::keysFor(text);
+}
+
+// The whole program on the in-memory screen, keys and clock.
+class ProgramRun {
+ public:
+  // Each batch of keys comes at one wait; the first batch is typed ahead.
+  explicit ProgramRun(std::vector<std::vector<KeyPress>> batches) : keys_(std::move(batches)) {}
+
+  // Runs until the program ends (its status) or waits for a key the script lacks (-1).
+  int run() {
+    lifecycle_.startUp();
+    lifecycle_.reportOn(screen);
+    try {
+      flow_.run();
+    } catch (const ProcessEnded& ended) {
+      return ended.status;
+    } catch (const ScriptExhausted&) {
+      return -1;
+    }
+  }
+
+  // The screen holds exactly these rows (written from column 1); all others are blank.
+  void expectScreen(const std::map<int, std::string>& rows) const {
+    for (int row = 1; row <= 25; ++row) {
+      const auto it = rows.find(row);
+      const std::string expected = it == rows.end() ? std::string(80, ' ') : rowWith(1, it->second);
+      EXPECT_EQ(rowText(screen, row), expected) << "row " << row;
+    }
+  }
+  ScreenPosition cursor() const { return screen.cursorPosition(); }
+  bool everShown(std::string_view row) const { return display_.seen.count(std::string(row)) > 0; }
+
+  testing::FakePlatform platform;
+  testing::FakeTimeSource time{{1000.0L}};
+  ScriptedKeys keys_;
+
+ private:
+  HistoryDisplay display_;
+  Lifecycle lifecycle_{platform};
+
+ public:
+  TextScreen screen{80, 25, display_, lifecycle_};
+
+ private:
+  Keyboard keyboard_{keys_, screen, lifecycle_};
+  Clock clock_{time};
+  ProgramFlow flow_{screen, keyboard_, clock_, lifecycle_};
+};
+
+std::string prompt(std::string_view typed) {
+  return std::string(ScreenTexts::EntryPrompt) + "? " + std::string(typed);
+}
+
+std::map<int, std::string> titleWith(std::string_view typed) {
+  const auto& t = ScreenTexts::TitleLines;
+  return {{5, std::string(t[0])},
+          {6, std::string(t[1])},
+          {7, std::string(t[2])},
+          {8, std::string(t[3])},
+          {12, prompt(typed)}};
+}
+
+std::string resultRow(std::string_view number) {
+  return std::string(19, ' ') + "ESTIMATED Equivalent Speed =  " + std::string(number) + " mph";
+}
+
+struct ResultCase {
+  const char* typed;
+  const char* shown;  // nullptr: the out-of-range message
+};
+
+class Classification : public ::testing::TestWithParam<ResultCase> {};
+
+TEST_P(Classification, ShowsTheResultOrTheOutOfRangeMessageUnderTheTitle) {
+  const ResultCase& c = GetParam();
+  ProgramRun run({keys(std::string(c.typed) + "\r")});
+  ASSERT_EQ(run.run(), -1);
+  auto rows = titleWith(c.typed);
+  if (c.shown != nullptr) {
+    rows[18] = resultRow(c.shown);
+    rows[22] = std::string(ScreenTexts::AccuracyQuestion);
+    run.expectScreen(rows);
+    EXPECT_EQ(run.cursor(), (ScreenPosition{23, 1}));
+  } else {
+    rows[18] = std::string(9, ' ') + std::string(ScreenTexts::OutOfRangeMessage);
+    rows[20] = std::string(24, ' ') + std::string(ScreenTexts::OutOfRangeKeyLine);
+    run.expectScreen(rows);
+    EXPECT_EQ(run.cursor(), (ScreenPosition{21, 1}));
+  }
+  EXPECT_FALSE(run.screen.cursorVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, Classification,
+                         ::testing::Values(ResultCase{"5.1", "20.3"}, ResultCase{"0.011", "13.0"},
+                                           ResultCase{"4.99", "20.0"}, ResultCase{"5", "20.0"},
+                                           ResultCase{"12.99", "40.0"}, ResultCase{"13", "40.0"},
+                                           ResultCase{"2.5", "15.3"}, ResultCase{"&H5", "20.0"},
+                                           ResultCase{"0.01", nullptr}, ResultCase{"0", nullptr},
+                                           ResultCase{"-3", nullptr}, ResultCase{"", nullptr},
+                                           ResultCase{"abc", nullptr}, ResultCase{"13.01", nullptr},
+                                           ResultCase{"98", nullptr}, ResultCase{"100", nullptr},
+                                           ResultCase{"3E38", nullptr},
+                                           ResultCase{"1E-40", nullptr}),
+                         [](const auto& info) {
+                           std::string name = "n" + std::to_string(info.index) + "_";
+                           for (const char c : std::string(info.param.typed))
+                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name;
+                         });
+
+TEST(ProgramFlow, NinetyNineShowsTheHelpScreenThenAFreshTitle) {
+  for (const char* typed : {"99", "99.0", "9.9E1"}) {
+    SCOPED_TRACE(typed);
+    ProgramRun run({keys(std::string(typed) + "\r")});
+    ASSERT_EQ(run.run(), -1);
+    std::map<int, std::string> rows;
+    for (int i = 0; i < 17; ++i)
+      rows[5 + i] = std::string(ScreenTexts::HelpLines[static_cast<std::size_t>(i)]);
+    rows[23] = std::string(ScreenTexts::HelpKeyLine);
+    run.expectScreen(rows);
+    EXPECT_EQ(run.cursor(), (ScreenPosition{24, 1}));
+
+    ProgramRun again({keys(std::string(typed) + "\r"), {{0, 59}}});
+    ASSERT_EQ(again.run(), -1);
+    again.expectScreen(titleWith(""));
+    EXPECT_EQ(again.cursor(), (ScreenPosition{12, 61}));
+    EXPECT_TRUE(again.screen.cursorVisible());
+  }
+}
+
+TEST(ProgramFlow, OutOfRangeRewritesTheKeyLineAfterEveryPollThenAsksOnRow8) {
+  ProgramRun run({keys("0\r"), {}, {}, keys("x")});  // two wake-ups without a key, then a key
+  ASSERT_EQ(run.run(), -1);
+  run.expectScreen({{8, std::string(ScreenTexts::AccuracyQuestion)}});
+  EXPECT_EQ(run.cursor(), (ScreenPosition{9, 1}));
+  EXPECT_GE(run.keys_.waits, 1);
+}
+
+TEST(ProgramFlow, AKeyTypedAheadOfTheOutOfRangeMessageMeansTheKeyLineNeverShows) {
+  ProgramRun run({keys("0\rx")});
+  ASSERT_EQ(run.run(), -1);
+  run.expectScreen({{8, std::string(ScreenTexts::AccuracyQuestion)}});
+  EXPECT_TRUE(run.everShown(rowWith(10, ScreenTexts::OutOfRangeMessage)));
+  EXPECT_FALSE(run.everShown(rowWith(25, ScreenTexts::OutOfRangeKeyLine)));
+}
+
+TEST(ProgramFlow, NoAfterOutOfRangeAsksToRunAgainOnRow9) {
+  ProgramRun run({keys("0\r"), keys("x"), keys("n")});
+  ASSERT_EQ(run.run(), -1);
+  run.expectScreen({{8, std::string(ScreenTexts::AccuracyQuestion)},
+                    {9, std::string(ScreenTexts::RunAgainQuestion)}});
+  EXPECT_EQ(run.cursor(), (ScreenPosition{10, 1}));
+}
+
+TEST(ProgramFlow, YesShowsTheStatementWithTheRunAgainQuestionOnRow22) {
+  ProgramRun run({keys("5.1\r"), keys("y"), keys(" ")});
+  ASSERT_EQ(run.run(), -1);
+  std::map<int, std::string> rows;
+  for (int i = 0; i < 7; ++i)
+    rows[4 + i] = std::string(ScreenTexts::StatementLines[static_cast<std::size_t>(i)]);
+  for (int i = 7; i < 15; ++i)
+    rows[5 + i] = std::string(ScreenTexts::StatementLines[static_cast<std::size_t>(i)]);
+  rows[21] = std::string(ScreenTexts::StatementKeyLine);
+  rows[22] = std::string(ScreenTexts::RunAgainQuestion);
+  run.expectScreen(rows);
+  EXPECT_EQ(run.cursor(), (ScreenPosition{23, 1}));
+}
+
+TEST(ProgramFlow, UpperCaseYIsNoAtBothQuestions) {
+  ProgramRun run({keys("5.1\r"), keys("Y")});
+  ASSERT_EQ(run.run(), -1);
+  auto rows = titleWith("5.1");
+  rows[18] = resultRow("20.3");
+  rows[22] = std::string(ScreenTexts::AccuracyQuestion);
+  rows[23] = std::string(ScreenTexts::RunAgainQuestion);
+  run.expectScreen(rows);
+  EXPECT_EQ(run.cursor(), (ScreenPosition{24, 1}));
+
+  ProgramRun farewell({keys("5.1\r"), keys("Y"), keys("Y")});
+  EXPECT_EQ(farewell.run(), 0);
+  EXPECT_EQ(rowText(farewell.screen, 8), rowWith(1, ScreenTexts::FarewellBox[0]));
+}
+
+TEST(ProgramFlow, KeysTypedAheadAnswerTheQuestions) {
+  ProgramRun run({keys("5.1\rny")});
+  ASSERT_EQ(run.run(), -1);
+  run.expectScreen(titleWith(""));
+  EXPECT_TRUE(run.everShown(rowWith(1, ScreenTexts::RunAgainQuestion)));
+  EXPECT_EQ(run.keys_.waits, 1);  // only the new entry waits
+}
+
+TEST(ProgramFlow, RunAgainClearsTheResultAndAsksAgainEachTime) {
+  ProgramRun run({keys("5.1\r"), keys("n"), keys("y"), keys("6\r"), keys("n"), keys("y")});
+  ASSERT_EQ(run.run(), -1);
+  run.expectScreen(titleWith(""));
+  EXPECT_TRUE(run.everShown(rowWith(1, resultRow("22.5"))));
+}
+
+TEST(ProgramFlow, ALongEntryWrapsAndTheResultStaysOnRow18) {
+  const std::string typed = "5.1" + std::string(30, ' ') + "x";  // 34 characters
+  ProgramRun run({keys(typed + "\r")});
+  ASSERT_EQ(run.run(), -1);
+  auto rows = titleWith(typed.substr(0, 20));
+  rows[13] = typed.substr(20);
+  rows[18] = resultRow("20.3");
+  rows[22] = std::string(ScreenTexts::AccuracyQuestion);
+  run.expectScreen(rows);
+}
+
+TEST(ProgramFlow, TheFarewellScreenStaysFiveSecondsThenTheProgramEnds) {
+  ProgramRun run({keys("5.1\r"), keys("n"), keys("n")});
+  EXPECT_EQ(run.run(), 0);
+  std::map<int, std::string> rows;
+  for (int i = 0; i < 13; ++i)
+    rows[8 + i] = std::string(ScreenTexts::FarewellBox[static_cast<std::size_t>(i)]);
+  rows[21] = std::string(ScreenTexts::SignatureLine);
+  run.expectScreen(rows);
+  EXPECT_EQ(run.cursor(), (ScreenPosition{22, 1}));
+  EXPECT_GE(run.time.slept, std::chrono::seconds(5));
+  EXPECT_LT(run.time.slept, std::chrono::milliseconds(5100));
+  EXPECT_EQ(run.platform.handedBack, 1);
+}
+
+TEST(ProgramFlow, KeysTypedDuringTheFarewellStayUnread) {
+  ProgramRun run({keys("5.1\rnnabc")});
+  EXPECT_EQ(run.run(), 0);
+  EXPECT_EQ(run.keys_.waiting(), 3u);
+}
+
+TEST(ProgramFlow, ANumberTooLargeToStoreEndsWithError6OnRow14) {
+  for (const char* typed : {"1E39", "-1E39", "1E306"}) {
+    SCOPED_TRACE(typed);
+    ProgramRun run({keys(std::string(typed) + "\r")});
+    EXPECT_EQ(run.run(), 6);
+    auto rows = titleWith(typed);
+    rows[14] = "Error 6  at pgm-ctr: 3 ";
+    run.expectScreen(rows);
+    EXPECT_EQ(run.cursor(), (ScreenPosition{14, 24}));
+  }
+}
+
+}  // namespace
+}  // namespace wheelbase

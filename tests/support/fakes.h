@@ -1,0 +1,153 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/platform.h"
+#include "app/runtime_errors.h"
+#include "console/display.h"
+#include "console/key_source.h"
+#include "console/text_screen.h"
+#include "console/time_source.h"
+
+namespace wheelbase::testing {
+
+// A run-time error, thrown by the fakes so a test can look at the state it left.
+struct RaisedError {
+  RuntimeErrorNumber number;
+  ErrorLocation location;
+};
+
+// The end of the process, thrown by the fake platform.
+struct ProcessEnded {
+  int status;
+};
+
+// Thrown when a scripted source has nothing more to give: the code under test waited for
+// more than the test planned.
+struct ScriptExhausted {};
+
+class CountingDisplay final : public Display {
+ public:
+  void show(const TextScreen&) override { ++shows; }
+  int shows = 0;
+};
+
+class RaisingErrors final : public RuntimeErrors {
+ protected:
+  void stopWith(RuntimeErrorNumber number, ErrorLocation location) override {
+    throw RaisedError{number, location};
+  }
+};
+
+// Keys in batches: the first batch is typed ahead; each wait delivers the next batch.
+class ScriptedKeys final : public KeySource {
+ public:
+  ScriptedKeys() = default;
+  explicit ScriptedKeys(std::vector<std::vector<KeyPress>> batches) {
+    for (auto& batch : batches) batches_.push_back(std::move(batch));
+    if (!batches_.empty()) deliver();
+  }
+  // Keys for each character of `text`, in one batch per wait, or all typed ahead.
+  static std::vector<KeyPress> keysFor(std::string_view text) {
+    std::vector<KeyPress> keys;
+    for (const char c : text) keys.push_back({static_cast<std::uint8_t>(c), 0});
+    return keys;
+  }
+
+  std::optional<KeyPress> takeKey() override {
+    if (queue_.empty()) return std::nullopt;
+    const KeyPress key = queue_.front();
+    queue_.pop_front();
+    return key;
+  }
+  void awaitKey() override {
+    ++waits;
+    while (queue_.empty()) {
+      if (batches_.empty()) throw ScriptExhausted{};
+      deliver();
+    }
+  }
+  std::size_t waiting() const { return queue_.size(); }
+  int waits = 0;
+
+ private:
+  void deliver() {
+    for (const KeyPress key : batches_.front()) queue_.push_back(key);
+    batches_.pop_front();
+  }
+  std::deque<std::vector<KeyPress>> batches_;
+  std::deque<KeyPress> queue_;
+};
+
+// A clock that reads a list of readings, then goes on from the last by each sleep.
+class FakeTimeSource final : public TimeSource {
+ public:
+  explicit FakeTimeSource(std::vector<long double> readings)
+      : readings_(readings.begin(), readings.end()) {}
+  long double secondsSinceMidnight() override {
+    ++reads;
+    if (readings_.size() > 1) {
+      const long double reading = readings_.front();
+      readings_.pop_front();
+      return last_ = reading;
+    }
+    return last_ = readings_.front();
+  }
+  void sleepFor(std::chrono::nanoseconds duration) override {
+    slept += duration;
+    if (readings_.size() == 1) {
+      long double next = readings_.front() + std::chrono::duration<long double>(duration).count();
+      if (next >= 86400) next -= 86400;
+      readings_.front() = next;
+    }
+  }
+  long double lastReading() const { return last_; }
+  int reads = 0;
+  std::chrono::nanoseconds slept{0};
+
+ private:
+  std::deque<long double> readings_;
+  long double last_ = 0;
+};
+
+class FakePlatform final : public Platform {
+ public:
+  std::optional<std::string> terminalProblem() override { return problem; }
+  bool reserveMemory() override { return memoryGranted; }
+  void writeStandardOutput(std::string_view text) override { standardOutput += text; }
+  void writeStandardError(std::string_view text) override { standardError += text; }
+  void prepare() override { ++prepared; }
+  void handBack() override { ++handedBack; }
+
+  std::optional<std::string> problem;
+  bool memoryGranted = true;
+  std::string standardOutput;
+  std::string standardError;
+  int prepared = 0;
+  int handedBack = 0;
+
+ protected:
+  void exitProcess(int status) override { throw ProcessEnded{status}; }
+};
+
+// The characters of one row, as code page 437 bytes.
+inline std::string rowText(const TextScreen& screen, int row) {
+  std::string text;
+  for (int column = 1; column <= screen.columns(); ++column) {
+    text += static_cast<char>(screen.cell(row, column).code);
+  }
+  return text;
+}
+
+// A row as it should read: `text` from `column` on, blanks elsewhere.
+inline std::string rowWith(int column, std::string_view text, int width = 80) {
+  std::string row(static_cast<std::size_t>(width), ' ');
+  row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
+  return row;
+}
+
+}  // namespace wheelbase::testing
