@@ -31,7 +31,9 @@ fuzz:
 	@tools/ensure-packages.sh fuzz
 	@CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWBS_FUZZ=ON >/dev/null
 	@cmake --build build/fuzz -j $(JOBS) --target key_input_fuzzer >/dev/null
-	@build/fuzz/fuzz/key_input_fuzzer -max_total_time=$${FUZZ_SECONDS:-60} -print_final_stats=1 fuzz/corpus 2>&1 | tail -n 12
+	@mkdir -p build/fuzz/corpus && cp fuzz/seeds/* build/fuzz/corpus/
+	@build/fuzz/fuzz/key_input_fuzzer -max_total_time=$${FUZZ_SECONDS:-60} -print_final_stats=1 build/fuzz/corpus > build/fuzz/run.log 2>&1 || { tail -n 40 build/fuzz/run.log; exit 1; }
+	@grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|Done)' build/fuzz/run.log || true
 
 bench:
 	@tools/ensure-packages.sh bench

@@ -1,0 +1,257 @@
+// The real binary in a pseudo-terminal of 80 by 25, read through libvterm.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <map>
+#include <string>
+
+#include "tests/e2e/pty_session.h"
+
+namespace wheelbase::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string blanks(std::size_t count) {
+  return std::string(count, ' ');
+}
+// A row as it should read: `text` from `column` on, blanks elsewhere (text is ASCII here).
+std::string row(int column, std::string_view text) {
+  std::string line = blanks(80);
+  line.replace(static_cast<std::size_t>(column - 1), text.size(), text);
+  return line;
+}
+
+const std::string Prompt = blanks(14) + "Wheelbase Reduction (in inches)(99 for help)? ";
+
+void expectRows(const VtermScreen& screen, const std::map<int, std::string>& rows) {
+  for (int r = 1; r <= screen.rows(); ++r) {
+    const auto it = rows.find(r);
+    EXPECT_EQ(screen.row(r), it == rows.end() ? blanks(80) : it->second) << "row " << r;
+  }
+}
+
+std::map<int, std::string> titleRows(std::string_view typed) {
+  return {{5, row(24, "Motorcycle Speed Estimation")},
+          {6, row(36, "via")},
+          {7, row(29, "Wheelbase Reduction")},
+          {8, row(32, "(Fork Crush)")},
+          {12, row(1, Prompt + std::string(typed))}};
+}
+
+bool titleShown(const VtermScreen& s) {
+  return s.row(12).rfind(Prompt, 0) == 0;
+}
+
+TEST(EndToEnd, TitleScreenWithTheCursorAfterTheQuestionMark) {
+  PtySession session;
+  ASSERT_TRUE(
+      session.waitFor([](const VtermScreen& s) { return titleShown(s) && s.cursorVisible(); }));
+  expectRows(session.screen(), titleRows(""));
+  EXPECT_EQ(session.screen().cursorRow(), 12);
+  EXPECT_EQ(session.screen().cursorColumn(), 61);
+}
+
+TEST(EndToEnd, AResultFor5Point1UnderTheTitle) {
+  PtySession session;
+  ASSERT_TRUE(session.waitFor(titleShown));
+  session.send("5.1\r");
+  ASSERT_TRUE(session.waitForRow(22, blanks(15) + "Do you wish to read Accuracy Statement (Y/N)?"));
+  auto rows = titleRows("5.1");
+  rows[18] = row(20, "ESTIMATED Equivalent Speed =  20.3 mph");
+  rows[22] = row(16, "Do you wish to read Accuracy Statement (Y/N)?");
+  expectRows(session.screen(), rows);
+  EXPECT_FALSE(session.screen().cursorVisible());
+}
+
+TEST(EndToEnd, HelpScreenThenBackToAFreshTitle) {
+  PtySession session;
+  ASSERT_TRUE(session.waitFor(titleShown));
+  session.send("99\r");
+  ASSERT_TRUE(session.waitForRow(23, blanks(19) + "-Press any key to continue-"));
+  const VtermScreen& s = session.screen();
+  EXPECT_EQ(s.row(5), row(6, "This program is useful to automobile accident investigators or"));
+  EXPECT_EQ(s.row(12),
+            row(1, "accuracy (see Accuracy Statement which is offered after a calculation"));
+  EXPECT_EQ(s.row(21), row(1, "forks to the degree measured."));
+  EXPECT_EQ(s.row(22), blanks(80));
+  for (int r = 1; r <= 4; ++r) EXPECT_EQ(s.row(r), blanks(80));
+  session.send("\x1b[15~");  // F5
+  ASSERT_TRUE(session.waitFor(
+      [](const VtermScreen& v) { return titleShown(v) && v.row(23) == blanks(80); }));
+  expectRows(session.screen(), titleRows(""));
+}
+
+TEST(EndToEnd, OutOfRangeMessageThenTheQuestionOnRow8) {
+  PtySession session;
+  ASSERT_TRUE(session.waitFor(titleShown));
+  session.send("13.01\r");
+  ASSERT_TRUE(session.waitForRow(20, blanks(24) + "Press any key to continue"));
+  auto rows = titleRows("13.01");
+  rows[18] = row(10, "Not Within Acceptable Ranges... see Accuracy Statement");
+  rows[20] = row(25, "Press any key to continue");
+  expectRows(session.screen(), rows);
+  // Rewriting the key line after every poll sends nothing more while no key comes.
+  const std::size_t before = session.bytesReceived();
+  session.drain(300ms);
+  EXPECT_EQ(session.bytesReceived(), before);
+
+  session.send("x");
+  ASSERT_TRUE(session.waitForRow(8, blanks(15) + "Do you wish to read Accuracy Statement (Y/N)?"));
+  expectRows(session.screen(), {{8, row(16, "Do you wish to read Accuracy Statement (Y/N)?")}});
+}
+
+TEST(EndToEnd, AccuracyStatementWithTheRunAgainQuestionBelowIt) {
+  PtySession session;
+  ASSERT_TRUE(session.waitFor(titleShown));
+  session.send("6\r");
+  ASSERT_TRUE(session.waitForRow(18, blanks(19) + "ESTIMATED Equivalent Speed =  22.5 mph"));
+  session.send("y");
+  ASSERT_TRUE(session.waitForRow(21, blanks(28) + "PRESS ANY KEY TO CONTINUE"));
+  const VtermScreen& s = session.screen();
+  EXPECT_EQ(s.row(4), row(6, "The algorithms used within this program are based upon a study"));
+  EXPECT_EQ(s.row(6), row(1, "EXPERIMENTS and was published as SAE Paper #700897."));
+  EXPECT_EQ(s.row(11), blanks(80));
+  EXPECT_EQ(s.row(14),
+            row(1, "(3) Wheelbase reduction in excess of 13 inches (Contact w/engine occurs)"));
+  EXPECT_EQ(s.row(18), row(7, "energy after impact w/car"));
+  EXPECT_EQ(s.row(20), blanks(80));
+  session.send("\r");
+  ASSERT_TRUE(session.waitForRow(22, blanks(16) + "Do you wish to run the program again (Y/N)?"));
+  EXPECT_EQ(session.screen().row(4),
+            row(6, "The algorithms used within this program are based upon a study"));
+}
+
+TEST(EndToEnd, FarewellScreenThenTheProgramEndsByItselfAndRestoresTheTerminal) {
+  PtySession session;
+  ASSERT_TRUE(session.waitFor(titleShown));
+  session.send("5.1\r");
+  ASSERT_TRUE(session.waitForRow(22, blanks(15) + "Do you wish to read Accuracy Statement (Y/N)?"));
+  session.send("n");
+  ASSERT_TRUE(session.waitForRow(23, blanks(16) + "Do you wish to run the program again (Y/N)?"));
+  const auto asked = std::chrono::steady_clock::now();
+  session.send("n");
+  ASSERT_TRUE(session.waitForRow(21, blanks(26) + "Jo Tallmer,P.I., Lic# 5930"));
+
+  const std::string b = blanks(22);
+  const std::map<int, std::string> farewell = {
+      {8, b + "╔════════════════════════════════╗" + blanks(24)},
+      {9, b + "║     TARNVALE INQUIRY GROUP     ║" + blanks(24)},
+      {10, b + "║            SERVICES            ║" + blanks(24)},
+      {11, b + "║     **********************     ║" + blanks(24)},
+      {12, b + "║  Vehicle Damage Documentation  ║" + blanks(24)},
+      {13, b + "║     Insurance Fraud Review     ║" + blanks(24)},
+      {14, b + "║      Witness Interviewing      ║" + blanks(24)},
+      {15, b + "║   Courtroom Exhibit Drafting   ║" + blanks(24)},
+      {16, b + "║     *********************      ║" + blanks(24)},
+      {17, b + "║      Located in Corvale,       ║" + blanks(24)},
+      {18, b + "║    Serving the entire State    ║" + blanks(24)},
+      {19, b + "║         (555) 555-0142         ║" + blanks(24)},
+      {20, b + "╚════════════════════════════════╝" + blanks(24)},
+      {21, row(27, "Jo Tallmer,P.I., Lic# 5930")},
+  };
+  expectRows(session.screen(), farewell);
+  EXPECT_EQ(session.screen().cell(8, 23), U'╔');
+  EXPECT_EQ(session.screen().cell(20, 56), U'╝');
+
+  const auto status = session.waitExit(15s);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_EQ(*status, 0);
+  const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - asked;
+  EXPECT_GE(waited.count(), 5.0);
+  EXPECT_LT(waited.count(), 9.0);
+  expectRows(session.screen(), farewell);
+  EXPECT_TRUE(session.screen().cursorVisible());
+  EXPECT_EQ(session.screen().cursorRow(), 22);
+  EXPECT_EQ(session.screen().cursorColumn(), 1);
+  EXPECT_TRUE(sameSettings(session.settingsNow(), session.settingsBefore()));
+}
+
+TEST(EndToEnd, ANumberTooLargeForSinglePrecisionEndsWithError6) {
+  PtySession session;
+  ASSERT_TRUE(session.waitFor(titleShown));
+  session.send("1E39\r");
+  const auto status = session.waitExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_EQ(*status, 6);
+  EXPECT_EQ(session.screen().row(13), blanks(80));
+  EXPECT_EQ(session.screen().row(14), row(1, "Error 6  at pgm-ctr: 3 "));
+  EXPECT_TRUE(session.screen().cursorVisible());
+  EXPECT_EQ(session.screen().cursorRow(), 14);
+  EXPECT_EQ(session.screen().cursorColumn(), 24);
+  EXPECT_TRUE(sameSettings(session.settingsNow(), session.settingsBefore()));
+}
+
+TEST(EndToEnd, CtrlCAndCtrlZAreCharactersInTheEntry) {
+  PtySession session;
+  ASSERT_TRUE(session.waitFor(titleShown));
+  session.send("\x03\x1a\x1c");
+  // Codes 3 and 26 show as their glyphs; code 28 moves the cursor right.
+  EXPECT_TRUE(session.waitFor([](const VtermScreen& s) {
+    return s.cell(12, 61) == U'♥' && s.cell(12, 62) == U'→' && s.cursorColumn() == 64;
+  })) << session.screen().row(12);
+  EXPECT_FALSE(session.waitExit(200ms).has_value());
+  session.send("\x1b\x1b[D\r");  // Esc erases, a lone Left arrow on an empty line does nothing
+  ASSERT_TRUE(session.waitForRow(20, blanks(24) + "Press any key to continue"));
+  EXPECT_EQ(session.screen().row(12), row(1, Prompt));
+}
+
+TEST(EndToEnd, An80By24TerminalShowsEveryScreen) {
+  PtySession session({.rows = 24, .columns = 80});
+  ASSERT_TRUE(session.waitFor(titleShown));
+  session.send("99\r");
+  ASSERT_TRUE(session.waitForRow(23, blanks(19) + "-Press any key to continue-"));
+  session.send("x");
+  ASSERT_TRUE(session.waitFor(
+      [](const VtermScreen& s) { return titleShown(s) && s.row(23) == blanks(80); }));
+  session.send("12.9\ry");
+  ASSERT_TRUE(session.waitForRow(21, blanks(28) + "PRESS ANY KEY TO CONTINUE"));
+  session.send("x");
+  ASSERT_TRUE(session.waitForRow(22, blanks(16) + "Do you wish to run the program again (Y/N)?"));
+  session.send("n");
+  ASSERT_TRUE(session.waitForRow(21, blanks(26) + "Jo Tallmer,P.I., Lic# 5930"));
+  EXPECT_EQ(session.waitExit(15s), 0);
+}
+
+TEST(EndToEnd, ATooSmallTerminalShowsTheNoticeUntilItIsLargeEnough) {
+  PtySession session({.rows = 20, .columns = 70});
+  ASSERT_TRUE(
+      session.waitForRow(1, "wheelbase-speed needs a terminal of 80 x 24; this one is 70 x 20."));
+  session.resize(25, 80);
+  ASSERT_TRUE(session.waitFor(titleShown));
+  expectRows(session.screen(), titleRows(""));
+  session.send("5\r");
+  ASSERT_TRUE(session.waitForRow(18, blanks(19) + "ESTIMATED Equivalent Speed =  20.0 mph"));
+}
+
+TEST(EndToEnd, SigtermWhileWaitingRestoresTheTerminal) {
+  PtySession session;
+  ASSERT_TRUE(
+      session.waitFor([](const VtermScreen& s) { return titleShown(s) && s.cursorVisible(); }));
+  session.send("5.1\r");
+  ASSERT_TRUE(session.waitForRow(22, blanks(15) + "Do you wish to read Accuracy Statement (Y/N)?"));
+  session.signal(SIGTERM);
+  const auto status = session.waitExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_EQ(*status, 128 + SIGTERM);
+  EXPECT_TRUE(session.screen().cursorVisible());
+  EXPECT_TRUE(sameSettings(session.settingsNow(), session.settingsBefore()));
+}
+
+TEST(EndToEnd, WithoutATerminalItSaysSoAndEndsWithStatus1) {
+  const std::string piped = std::string("echo 5 | ") + WBS_BINARY + " >/dev/null 2>&1";
+  const int raw = std::system(piped.c_str());
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 1);
+
+  PtySession dumb({.environment = {"TERM=dumb", "LANG=C.UTF-8"}});
+  EXPECT_EQ(dumb.waitExit(), 1);
+  EXPECT_EQ(
+      dumb.screen().row(1).rfind("wheelbase-speed: the terminal cannot position the cursor", 0),
+      0u);
+  EXPECT_TRUE(sameSettings(dumb.settingsNow(), dumb.settingsBefore()));
+}
+
+}  // namespace
+}  // namespace wheelbase::testing

@@ -1,0 +1,92 @@
+// Arbitrary terminal bytes through the key decoder, the line editor, the renderer and the
+// number reader: nothing may crash, the cursor stays on the grid, the line within 255.
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "console/keyboard.h"
+#include "console/store_single.h"
+#include "console/terminal/glyph_table.h"
+#include "console/terminal/key_decoder.h"
+#include "console/terminal/vt_renderer.h"
+#include "console/text_screen.h"
+
+namespace {
+
+using namespace wheelbase;
+
+struct Stopped {};
+
+class StopOnError final : public RuntimeErrors {
+ protected:
+  void stopWith(RuntimeErrorNumber, ErrorLocation) override { throw Stopped{}; }
+};
+
+class RenderingDisplay final : public Display {
+ public:
+  RenderingDisplay() : glyphs_(true), renderer_(glyphs_) { renderer_.resize(25, 80); }
+  void show(const TextScreen& screen) override {
+    const ScreenPosition cursor = screen.cursorPosition();
+    if (cursor.row < 1 || cursor.row > 25 || cursor.column < 1 || cursor.column > 80) std::abort();
+    bytes_.clear();
+    renderer_.render(screen, bytes_);
+  }
+
+ private:
+  GlyphTable glyphs_;
+  VtRenderer renderer_;
+  std::string bytes_;
+};
+
+// Keys decoded from the input, a few bytes at a time, with time passing between the pieces;
+// once the input is used up, Enter ends the entry.
+class DecodedKeys final : public KeySource {
+ public:
+  explicit DecodedKeys(std::string_view input) : input_(input), decoder_(true) {}
+  std::optional<KeyPress> takeKey() override { return decoder_.take(); }
+  void awaitKey() override {
+    while (decoder_.queued() == 0) {
+      if (input_.empty()) {
+        decoder_.expire(now_ + std::chrono::seconds(1));
+        if (decoder_.queued() == 0) decoder_.feed("\r", now_);
+        return;
+      }
+      const std::size_t piece = 1 + static_cast<unsigned char>(input_[0]) % 7;
+      const auto gap = std::chrono::milliseconds(static_cast<unsigned char>(input_[0]) % 80);
+      input_.remove_prefix(1);
+      const std::string_view bytes = input_.substr(0, piece);
+      input_.remove_prefix(bytes.size());
+      now_ += gap;
+      decoder_.feed(bytes, now_);
+      decoder_.expire(now_);
+    }
+  }
+  bool exhausted() const { return input_.empty() && decoder_.queued() == 0; }
+
+ private:
+  std::string_view input_;
+  KeyDecoder decoder_;
+  KeyDecoder::Instant now_{};
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  StopOnError errors;
+  RenderingDisplay display;
+  TextScreen screen(80, 25, display, errors);
+  DecodedKeys keys(std::string_view(reinterpret_cast<const char*>(data), size));
+  Keyboard keyboard(keys, screen, errors);
+  screen.clearScreen();
+  try {
+    for (int entry = 0; entry < 64 && !keys.exhausted(); ++entry) {
+      keyboard.beginEntry({.prompt = "Wheelbase?", .questionMark = true, .endLine = true});
+      if (keyboard.entryLine().size() > EntryLine::Capacity) std::abort();
+      storeSingle(keyboard.nextNumber(), errors, ErrorLocation::StoreReduction);
+    }
+  } catch (const Stopped&) {
+  }
+  return 0;
+}

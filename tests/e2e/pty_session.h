@@ -1,0 +1,73 @@
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/vterm_screen.h"
+
+namespace wheelbase::testing {
+
+// The real program in a pseudo-terminal, its output read through a real terminal emulator.
+// The test keeps the terminal's own side open, so that after the program has ended it can
+// still see the terminal's settings.
+class PtySession {
+ public:
+  struct Options {
+    int rows = 25;
+    int columns = 80;
+    std::vector<std::string> environment = {"TERM=xterm-256color", "LANG=C.UTF-8",
+                                            "LC_ALL=C.UTF-8"};
+    // Start the program under an intermediate shell-like parent in the same session, so that
+    // its process group is not orphaned and a stop signal really stops it.
+    bool underParent = false;
+  };
+
+  PtySession() : PtySession(Options{}) {}
+  explicit PtySession(const Options& options);
+  ~PtySession();
+  PtySession(const PtySession&) = delete;
+  PtySession& operator=(const PtySession&) = delete;
+
+  void send(std::string_view bytes);
+  // Reads output until the predicate holds on the screen; false after the timeout.
+  bool waitFor(const std::function<bool(const VtermScreen&)>& done,
+               std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  // Waits until the row reads `text` from column 1 and blanks after it.
+  bool waitForRow(int row, std::string_view text,
+                  std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  // Reads whatever arrives for this long (for checking that nothing arrives).
+  void drain(std::chrono::milliseconds duration);
+  // The exit status, or the signal as 128 + N; nothing if it did not end in time.
+  std::optional<int> waitExit(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  void resize(int rows, int columns);
+  void signal(int number);
+  void closeTerminal();
+
+  const VtermScreen& screen() const { return screen_; }
+  pid_t pid() const { return pid_; }
+  const termios& settingsBefore() const { return before_; }
+  termios settingsNow() const;
+  std::size_t bytesReceived() const { return received_; }
+
+ private:
+  void readAvailable(int timeoutMs);
+
+  VtermScreen screen_;
+  int master_ = -1;
+  int slave_ = -1;
+  pid_t pid_ = -1;  // the program, or its intermediate parent
+  termios before_{};
+  std::size_t received_ = 0;
+  std::optional<int> status_;
+};
+
+// Whether the terminal's settings are the same, field by field.
+bool sameSettings(const termios& a, const termios& b);
+
+}  // namespace wheelbase::testing
