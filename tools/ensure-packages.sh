@@ -6,7 +6,7 @@ set -euo pipefail
 
 # what is looked for (a command or a file) and the package that brings it
 build=("cmake cmake" "make make" "g++ g++")
-test=("${build[@]}" "/usr/include/gtest/gtest.h libgtest-dev" "/usr/include/gmock/gmock.h libgmock-dev"
+test=("${build[@]}" "valgrind valgrind" "/usr/include/gtest/gtest.h libgtest-dev" "/usr/include/gmock/gmock.h libgmock-dev"
       "/usr/include/vterm.h libvterm-dev" "pkg-config pkgconf" "man man-db" "groff groff")
 fuzz=("${build[@]}" "clang++ clang" "/usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a libclang-rt-14-dev")
 bench=("${test[@]}" "cc gcc")

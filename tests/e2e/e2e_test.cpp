@@ -6,46 +6,16 @@
 #include <map>
 #include <string>
 
-#include "tests/e2e/pty_session.h"
+#include "tests/e2e/screens.h"
+#include "tests/support/pty_session.h"
 
 namespace wheelbase::testing {
 namespace {
 
 using namespace std::chrono_literals;
 
-std::string blanks(std::size_t count) {
-  return std::string(count, ' ');
-}
-// A row as it should read: `text` from `column` on, blanks elsewhere (text is ASCII here).
-std::string row(int column, std::string_view text) {
-  std::string line = blanks(80);
-  line.replace(static_cast<std::size_t>(column - 1), text.size(), text);
-  return line;
-}
-
-const std::string Prompt = blanks(14) + "Wheelbase Reduction (in inches)(99 for help)? ";
-
-void expectRows(const VtermScreen& screen, const std::map<int, std::string>& rows) {
-  for (int r = 1; r <= screen.rows(); ++r) {
-    const auto it = rows.find(r);
-    EXPECT_EQ(screen.row(r), it == rows.end() ? blanks(80) : it->second) << "row " << r;
-  }
-}
-
-std::map<int, std::string> titleRows(std::string_view typed) {
-  return {{5, row(24, "Motorcycle Speed Estimation")},
-          {6, row(36, "via")},
-          {7, row(29, "Wheelbase Reduction")},
-          {8, row(32, "(Fork Crush)")},
-          {12, row(1, Prompt + std::string(typed))}};
-}
-
-bool titleShown(const VtermScreen& s) {
-  return s.row(12).rfind(Prompt, 0) == 0;
-}
-
 TEST(EndToEnd, TitleScreenWithTheCursorAfterTheQuestionMark) {
-  PtySession session;
+  PtySession session(program());
   ASSERT_TRUE(
       session.waitFor([](const VtermScreen& s) { return titleShown(s) && s.cursorVisible(); }));
   expectRows(session.screen(), titleRows(""));
@@ -54,7 +24,7 @@ TEST(EndToEnd, TitleScreenWithTheCursorAfterTheQuestionMark) {
 }
 
 TEST(EndToEnd, AResultFor5Point1UnderTheTitle) {
-  PtySession session;
+  PtySession session(program());
   ASSERT_TRUE(session.waitFor(titleShown));
   session.send("5.1\r");
   ASSERT_TRUE(session.waitForRow(22, blanks(15) + "Do you wish to read Accuracy Statement (Y/N)?"));
@@ -66,7 +36,7 @@ TEST(EndToEnd, AResultFor5Point1UnderTheTitle) {
 }
 
 TEST(EndToEnd, HelpScreenThenBackToAFreshTitle) {
-  PtySession session;
+  PtySession session(program());
   ASSERT_TRUE(session.waitFor(titleShown));
   session.send("99\r");
   ASSERT_TRUE(session.waitForRow(23, blanks(19) + "-Press any key to continue-"));
@@ -84,7 +54,7 @@ TEST(EndToEnd, HelpScreenThenBackToAFreshTitle) {
 }
 
 TEST(EndToEnd, OutOfRangeMessageThenTheQuestionOnRow8) {
-  PtySession session;
+  PtySession session(program());
   ASSERT_TRUE(session.waitFor(titleShown));
   session.send("13.01\r");
   ASSERT_TRUE(session.waitForRow(20, blanks(24) + "Press any key to continue"));
@@ -103,7 +73,7 @@ TEST(EndToEnd, OutOfRangeMessageThenTheQuestionOnRow8) {
 }
 
 TEST(EndToEnd, AccuracyStatementWithTheRunAgainQuestionBelowIt) {
-  PtySession session;
+  PtySession session(program());
   ASSERT_TRUE(session.waitFor(titleShown));
   session.send("6\r");
   ASSERT_TRUE(session.waitForRow(18, blanks(19) + "ESTIMATED Equivalent Speed =  22.5 mph"));
@@ -124,7 +94,7 @@ TEST(EndToEnd, AccuracyStatementWithTheRunAgainQuestionBelowIt) {
 }
 
 TEST(EndToEnd, FarewellScreenThenTheProgramEndsByItselfAndRestoresTheTerminal) {
-  PtySession session;
+  PtySession session(program());
   ASSERT_TRUE(session.waitFor(titleShown));
   session.send("5.1\r");
   ASSERT_TRUE(session.waitForRow(22, blanks(15) + "Do you wish to read Accuracy Statement (Y/N)?"));
@@ -169,7 +139,7 @@ TEST(EndToEnd, FarewellScreenThenTheProgramEndsByItselfAndRestoresTheTerminal) {
 }
 
 TEST(EndToEnd, ANumberTooLargeForSinglePrecisionEndsWithError6) {
-  PtySession session;
+  PtySession session(program());
   ASSERT_TRUE(session.waitFor(titleShown));
   session.send("1E39\r");
   const auto status = session.waitExit();
@@ -184,7 +154,7 @@ TEST(EndToEnd, ANumberTooLargeForSinglePrecisionEndsWithError6) {
 }
 
 TEST(EndToEnd, CtrlCAndCtrlZAreCharactersInTheEntry) {
-  PtySession session;
+  PtySession session(program());
   ASSERT_TRUE(session.waitFor(titleShown));
   session.send("\x03\x1a\x1c");
   // Codes 3 and 26 show as their glyphs; code 28 moves the cursor right.
@@ -198,7 +168,7 @@ TEST(EndToEnd, CtrlCAndCtrlZAreCharactersInTheEntry) {
 }
 
 TEST(EndToEnd, An80By24TerminalShowsEveryScreen) {
-  PtySession session({.rows = 24, .columns = 80});
+  PtySession session(program(24, 80));
   ASSERT_TRUE(session.waitFor(titleShown));
   session.send("99\r");
   ASSERT_TRUE(session.waitForRow(23, blanks(19) + "-Press any key to continue-"));
@@ -215,7 +185,7 @@ TEST(EndToEnd, An80By24TerminalShowsEveryScreen) {
 }
 
 TEST(EndToEnd, ATooSmallTerminalShowsTheNoticeUntilItIsLargeEnough) {
-  PtySession session({.rows = 20, .columns = 70});
+  PtySession session(program(20, 70));
   ASSERT_TRUE(
       session.waitForRow(1, "wheelbase-speed needs a terminal of 80 x 24; this one is 70 x 20."));
   session.resize(25, 80);
@@ -226,7 +196,7 @@ TEST(EndToEnd, ATooSmallTerminalShowsTheNoticeUntilItIsLargeEnough) {
 }
 
 TEST(EndToEnd, SigtermWhileWaitingRestoresTheTerminal) {
-  PtySession session;
+  PtySession session(program());
   ASSERT_TRUE(
       session.waitFor([](const VtermScreen& s) { return titleShown(s) && s.cursorVisible(); }));
   session.send("5.1\r");
@@ -245,7 +215,9 @@ TEST(EndToEnd, WithoutATerminalItSaysSoAndEndsWithStatus1) {
   ASSERT_TRUE(WIFEXITED(raw));
   EXPECT_EQ(WEXITSTATUS(raw), 1);
 
-  PtySession dumb({.environment = {"TERM=dumb", "LANG=C.UTF-8"}});
+  PtySession::Options options = program();
+  options.environment = {"TERM=dumb", "LANG=C.UTF-8"};
+  PtySession dumb(options);
   EXPECT_EQ(dumb.waitExit(), 1);
   EXPECT_EQ(
       dumb.screen().row(1).rfind("wheelbase-speed: the terminal cannot position the cursor", 0),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <termios.h>
 
@@ -19,6 +20,7 @@ namespace wheelbase::testing {
 class PtySession {
  public:
   struct Options {
+    std::string binary;
     int rows = 25;
     int columns = 80;
     std::vector<std::string> environment = {"TERM=xterm-256color", "LANG=C.UTF-8",
@@ -26,9 +28,11 @@ class PtySession {
     // Start the program under an intermediate shell-like parent in the same session, so that
     // its process group is not orphaned and a stop signal really stops it.
     bool underParent = false;
+    // A command to run the program under (e.g. "valgrind -q"), split at blanks; by default
+    // the words of the environment variable WBS_E2E_WRAPPER.
+    std::optional<std::string> wrapper;
   };
 
-  PtySession() : PtySession(Options{}) {}
   explicit PtySession(const Options& options);
   ~PtySession();
   PtySession(const PtySession&) = delete;
@@ -46,14 +50,21 @@ class PtySession {
   // The exit status, or the signal as 128 + N; nothing if it did not end in time.
   std::optional<int> waitExit(std::chrono::milliseconds timeout = std::chrono::seconds(10));
   void resize(int rows, int columns);
+  // Signals the program itself (not its intermediate parent).
   void signal(int number);
+  pid_t programPid() const;
+  bool underWrapper() const { return wrapped_; }
   void closeTerminal();
+  // Writes on the terminal as another program would (a shell while this one is stopped).
+  void writeAsAnotherProgram(std::string_view bytes);
 
   const VtermScreen& screen() const { return screen_; }
   pid_t pid() const { return pid_; }
   const termios& settingsBefore() const { return before_; }
   termios settingsNow() const;
   std::size_t bytesReceived() const { return received_; }
+  // The resources the program used, once it has ended.
+  const rusage& usage() const { return usage_; }
 
  private:
   void readAvailable(int timeoutMs);
@@ -65,6 +76,9 @@ class PtySession {
   termios before_{};
   std::size_t received_ = 0;
   std::optional<int> status_;
+  rusage usage_{};
+  bool underParent_ = false;
+  bool wrapped_ = false;
 };
 
 // Whether the terminal's settings are the same, field by field.

@@ -1,4 +1,4 @@
-#include "tests/e2e/pty_session.h"
+#include "tests/support/pty_session.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -15,12 +15,26 @@
 namespace wheelbase::testing {
 namespace {
 
-[[noreturn]] void runProgram(const std::vector<std::string>& environment) {
+std::vector<std::string> words(const std::string& text) {
+  std::vector<std::string> result;
+  std::size_t start = 0;
+  while ((start = text.find_first_not_of(' ', start)) != std::string::npos) {
+    const std::size_t end = text.find(' ', start);
+    result.push_back(text.substr(start, end - start));
+    start = end;
+  }
+  return result;
+}
+
+[[noreturn]] void runProgram(const std::vector<std::string>& command,
+                             const std::vector<std::string>& environment) {
   std::vector<char*> env;
   for (const std::string& entry : environment) env.push_back(const_cast<char*>(entry.c_str()));
   env.push_back(nullptr);
-  char* argv[] = {const_cast<char*>(WBS_BINARY), nullptr};
-  execve(WBS_BINARY, argv, env.data());
+  std::vector<char*> argv;
+  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  execvpe(argv[0], argv.data(), env.data());
   _exit(127);
 }
 
@@ -30,12 +44,21 @@ int statusOf(int raw) {
 
 }  // namespace
 
-PtySession::PtySession(const Options& options) : screen_(options.rows, options.columns) {
+PtySession::PtySession(const Options& options)
+    : screen_(options.rows, options.columns), underParent_(options.underParent) {
+  const char* fromEnvironment = std::getenv("WBS_E2E_WRAPPER");
+  std::vector<std::string> command =
+      words(options.wrapper.value_or(fromEnvironment != nullptr ? fromEnvironment : ""));
+  wrapped_ = !command.empty();
+  command.push_back(options.binary);
+  std::vector<std::string> environment = options.environment;
+  if (const char* path = std::getenv("PATH")) environment.push_back(std::string("PATH=") + path);
   winsize size{};
   size.ws_row = static_cast<unsigned short>(options.rows);
   size.ws_col = static_cast<unsigned short>(options.columns);
   if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) std::abort();
   fcntl(master_, F_SETFD, FD_CLOEXEC);
+  fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
   tcgetattr(slave_, &before_);
   pid_ = fork();
   if (pid_ == 0) {
@@ -46,13 +69,13 @@ PtySession::PtySession(const Options& options) : screen_(options.rows, options.c
     dup2(slave_, 2);
     if (slave_ > 2) close(slave_);
     close(master_);
-    if (!options.underParent) runProgram(options.environment);
+    if (!options.underParent) runProgram(command, environment);
     // The parent stays in the session and waits, as a shell would (without job control).
     const pid_t child = fork();
     if (child == 0) {
       setpgid(0, 0);
       tcsetpgrp(0, getpid());
-      runProgram(options.environment);
+      runProgram(command, environment);
     }
     setpgid(child, child);
     tcsetpgrp(0, child);
@@ -72,9 +95,14 @@ PtySession::~PtySession() {
   close(slave_);
 }
 
+// Writes while reading what the program answers, so that neither side blocks the other.
 void PtySession::send(std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = write(master_, bytes.data(), bytes.size());
+    pollfd fds{master_, POLLIN | POLLOUT, 0};
+    if (poll(&fds, 1, 1000) <= 0) continue;
+    if (fds.revents & POLLIN) readAvailable(0);
+    if (!(fds.revents & POLLOUT)) continue;
+    const ssize_t written = write(master_, bytes.data(), std::min<std::size_t>(bytes.size(), 512));
     if (written < 0) {
       if (errno == EINTR || errno == EAGAIN) continue;
       return;
@@ -84,6 +112,7 @@ void PtySession::send(std::string_view bytes) {
 }
 
 void PtySession::readAvailable(int timeoutMs) {
+  if (master_ < 0) return;
   pollfd ready{master_, POLLIN, 0};
   if (poll(&ready, 1, timeoutMs) <= 0 || !(ready.revents & POLLIN)) return;
   char bytes[65536];
@@ -126,7 +155,7 @@ std::optional<int> PtySession::waitExit(std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   while (std::chrono::steady_clock::now() < deadline) {
     int raw = 0;
-    if (waitpid(pid_, &raw, WNOHANG) == pid_) {
+    if (wait4(pid_, &raw, WNOHANG, &usage_) == pid_) {
       status_ = statusOf(raw);
       readAvailable(0);
       readAvailable(0);
@@ -146,7 +175,17 @@ void PtySession::resize(int rows, int columns) {
 }
 
 void PtySession::signal(int number) {
-  kill(pid_, number);
+  kill(programPid(), number);
+}
+
+pid_t PtySession::programPid() const {
+  if (!underParent_) return pid_;
+  const pid_t foreground = master_ >= 0 ? tcgetpgrp(master_) : -1;
+  return foreground > 0 ? foreground : pid_;
+}
+
+void PtySession::writeAsAnotherProgram(std::string_view bytes) {
+  if (write(slave_, bytes.data(), bytes.size()) < 0) std::abort();
 }
 
 void PtySession::closeTerminal() {
