@@ -39,7 +39,7 @@ bench:
 	@tools/ensure-packages.sh bench
 	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DWBS_BENCH=ON >/dev/null
 	@cmake --build build/bench -j $(JOBS) >/dev/null
-	@build/bench/bench/wheelbase_bench build/bench/wheelbase-speed
+	@build/bench/bench/wheelbase_bench build/bench/wheelbase-speed build/bench/bench/minimal_title
 
 install: build
 	@cmake --install $(RELEASE) --prefix $${PREFIX:-/usr/local}

@@ -1,0 +1,255 @@
+// What a user of a full-screen terminal program feels, measured on the real binary in a
+// pseudo-terminal of 80 by 25: idle CPU, bytes on the wire, start-up, key echo, memory.
+//   wheelbase_bench PROGRAM MINIMAL_TITLE
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/pty_session.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using wheelbase::testing::PtySession;
+using wheelbase::testing::VtermScreen;
+using Clock = std::chrono::steady_clock;
+
+std::string programPath;
+std::string minimalPath;
+
+PtySession::Options options(const std::string& binary) {
+  PtySession::Options o;
+  o.binary = binary;
+  o.wrapper = "";
+  return o;
+}
+
+bool startsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
+bool titleShown(const VtermScreen& s) {
+  return startsWith(s.row(12), "              Wheelbase Reduction (in inches)(99 for help)? ") && s.cursorVisible() &&
+         s.cursorColumn() == 61;
+}
+bool rowHas(const VtermScreen& s, int row, std::string_view text) { return s.row(row).find(text) != std::string::npos; }
+
+// CPU time the process has used, from its own accounting in the kernel.
+std::chrono::nanoseconds cpuTime(pid_t pid) {
+  std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+  long long onCpu = 0;
+  if (schedstat >> onCpu) return std::chrono::nanoseconds(onCpu);
+  return std::chrono::nanoseconds(0);
+}
+
+struct Row {
+  std::string figure;
+  std::string value;
+  std::string goal;
+  bool met;
+};
+std::vector<Row> table;
+
+void report(std::string figure, std::string value, std::string goal, bool met) {
+  table.push_back({std::move(figure), std::move(value), std::move(goal), met});
+}
+
+std::string format(const char* pattern, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, pattern, value);
+  return text;
+}
+
+// The waits a user leaves the program in.
+struct Wait {
+  const char* name;
+  std::string keys;
+  std::function<bool(const VtermScreen&)> reached;
+};
+const std::vector<Wait> Waits = {
+    {"numeric entry", "", titleShown},
+    {"help screen", "99\r", [](const VtermScreen& s) { return rowHas(s, 23, "-Press any key to continue-"); }},
+    {"out-of-range screen", "0\r", [](const VtermScreen& s) { return rowHas(s, 20, "Press any key to continue"); }},
+    {"yes/no question", "5\r", [](const VtermScreen& s) { return rowHas(s, 22, "Do you wish to read"); }},
+};
+
+void idleFigures() {
+  std::vector<std::unique_ptr<PtySession>> sessions;
+  for (const Wait& wait : Waits) {
+    sessions.push_back(std::make_unique<PtySession>(options(programPath)));
+    sessions.back()->waitFor(titleShown);
+    sessions.back()->send(wait.keys);
+    sessions.back()->waitFor(wait.reached);
+    sessions.back()->drain(200ms);
+  }
+  std::vector<std::chrono::nanoseconds> cpuBefore;
+  std::vector<std::size_t> bytesBefore;
+  for (auto& session : sessions) {
+    cpuBefore.push_back(cpuTime(session->programPid()));
+    bytesBefore.push_back(session->bytesReceived());
+  }
+  const auto until = Clock::now() + 10s;
+  while (Clock::now() < until) {
+    for (auto& session : sessions) session->drain(5ms);
+  }
+  for (std::size_t i = 0; i < sessions.size(); ++i) {
+    const double cpuMs = std::chrono::duration<double, std::milli>(cpuTime(sessions[i]->programPid()) - cpuBefore[i]).count();
+    report(std::string("idle CPU, ") + Waits[i].name, format("%.3f ms in 10 s", cpuMs), "< 10 ms", cpuMs < 10);
+    const std::size_t bytes = sessions[i]->bytesReceived() - bytesBefore[i];
+    report(std::string("bytes sent while idle, ") + Waits[i].name, std::to_string(bytes), "0", bytes == 0);
+  }
+
+  // The farewell pause lasts 5 s: measured over 4 s of it.
+  PtySession session(options(programPath));
+  session.waitFor(titleShown);
+  session.send("5\rnn");
+  session.waitFor([](const VtermScreen& s) { return rowHas(s, 21, "Jo Tallmer"); });
+  session.drain(200ms);
+  const auto cpu = cpuTime(session.programPid());
+  const std::size_t bytes = session.bytesReceived();
+  session.drain(4s);
+  const double cpuMs = std::chrono::duration<double, std::milli>(cpuTime(session.programPid()) - cpu).count();
+  report("idle CPU, farewell pause", format("%.3f ms in 4 s", cpuMs), "< 4 ms", cpuMs < 4);
+  report("bytes sent while idle, farewell pause", std::to_string(session.bytesReceived() - bytes), "0",
+         session.bytesReceived() == bytes);
+}
+
+// Visible non-blank characters in cells that changed, at their UTF-8 size.
+std::size_t changedVisible(const std::vector<std::vector<char32_t>>& before, const VtermScreen& after) {
+  std::size_t count = 0;
+  for (int r = 1; r <= after.rows(); ++r) {
+    for (int c = 1; c <= after.columns(); ++c) {
+      const char32_t now = after.cell(r, c);
+      if (now != U' ' && now != before[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]) {
+        count += wheelbase::testing::utf8(now).size();
+      }
+    }
+  }
+  return count;
+}
+
+std::vector<std::vector<char32_t>> cells(const VtermScreen& s) {
+  std::vector<std::vector<char32_t>> all(static_cast<std::size_t>(s.rows()));
+  for (int r = 1; r <= s.rows(); ++r) {
+    for (int c = 1; c <= s.columns(); ++c) all[static_cast<std::size_t>(r - 1)].push_back(s.cell(r, c));
+  }
+  return all;
+}
+
+void screenFigure(PtySession& session, const char* name, std::string_view keys,
+                  const std::function<bool(const VtermScreen&)>& complete) {
+  const auto before = cells(session.screen());
+  const std::size_t bytes = session.bytesReceived();
+  session.send(keys);
+  session.waitFor(complete);
+  session.drain(150ms);
+  const std::size_t sent = session.bytesReceived() - bytes;
+  const std::size_t visible = changedVisible(before, session.screen());
+  const double ratio = visible == 0 ? 0 : static_cast<double>(sent) / static_cast<double>(visible);
+  report(std::string("bytes per screen, ") + name,
+         std::to_string(sent) + " / " + std::to_string(visible) + " = " + format("%.2f", ratio), "<= 1.5",
+         ratio <= 1.5);
+}
+
+void screenFigures() {
+  {
+    PtySession session(options(programPath));
+    screenFigure(session, "title", "", titleShown);
+    session.send("99");
+    session.waitFor([](const VtermScreen& s) { return s.cursorColumn() == 63; });
+    screenFigure(session, "help", "\r", [](const VtermScreen& s) { return rowHas(s, 23, "-Press any key"); });
+    session.send("x");
+    session.waitFor(titleShown);
+    session.send("5.1");
+    session.waitFor([](const VtermScreen& s) { return s.cursorColumn() == 64; });
+    screenFigure(session, "result", "\r", [](const VtermScreen& s) { return rowHas(s, 22, "Do you wish to read"); });
+    screenFigure(session, "accuracy statement", "y",
+                 [](const VtermScreen& s) { return rowHas(s, 21, "PRESS ANY KEY TO CONTINUE"); });
+    session.send("x");
+    session.waitFor([](const VtermScreen& s) { return rowHas(s, 22, "Do you wish to run"); });
+    screenFigure(session, "farewell", "n", [](const VtermScreen& s) { return rowHas(s, 21, "Jo Tallmer"); });
+    session.waitExit(10s);
+    const double peakKiB = static_cast<double>(session.usage().ru_maxrss);
+    report("peak memory (maximum resident set)", format("%.0f KiB", peakKiB), "< 4096 KiB", peakKiB < 4096);
+  }
+  {
+    PtySession session(options(programPath));
+    session.waitFor(titleShown);
+    session.send("0");
+    session.waitFor([](const VtermScreen& s) { return s.cursorColumn() == 62; });
+    screenFigure(session, "out of range", "\r", [](const VtermScreen& s) { return rowHas(s, 20, "Press any key"); });
+  }
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+double secondsToTitle(const std::string& binary) {
+  const auto start = Clock::now();
+  PtySession session(options(binary));
+  session.waitFor([](const VtermScreen& s) { return titleShown(s) && rowHas(s, 5, "Motorcycle Speed Estimation"); });
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void startUpFigure() {
+  std::vector<double> ratios;
+  std::vector<double> ours;
+  for (int pair = 0; pair < 31; ++pair) {
+    const double program = secondsToTitle(programPath);
+    const double minimal = secondsToTitle(minimalPath);
+    ratios.push_back(program / minimal);
+    ours.push_back(program);
+  }
+  const double ratio = median(ratios);
+  report("start-up to the complete title, against a minimal C program",
+         format("%.2f times", ratio) + format(" (%.2f ms)", median(ours) * 1000), "<= 2 times", ratio <= 2);
+}
+
+void echoFigure() {
+  PtySession session(options(programPath));
+  session.waitFor(titleShown);
+  std::vector<double> latencies;
+  for (int key = 0; key < 1000; ++key) {
+    const bool type = key % 2 == 0;
+    const auto start = Clock::now();
+    session.send(type ? "7" : "\x7f");
+    session.waitFor([&](const VtermScreen& s) {
+      return s.cell(12, 61) == (type ? U'7' : U' ') && s.cursorColumn() == (type ? 62 : 61);
+    });
+    latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  std::sort(latencies.begin(), latencies.end());
+  const double p50 = latencies[latencies.size() / 2];
+  const double p99 = latencies[latencies.size() * 99 / 100];
+  report("key echo latency, median of 1000 keys", format("%.3f ms", p50), "< 1 ms", p50 < 1);
+  report("key echo latency, 99th percentile", format("%.3f ms", p99), "< 5 ms", p99 < 5);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s PROGRAM MINIMAL_TITLE\n", argv[0]);
+    return 2;
+  }
+  programPath = argv[1];
+  minimalPath = argv[2];
+  screenFigures();
+  startUpFigure();
+  echoFigure();
+  idleFigures();
+
+  std::size_t width = 0;
+  for (const Row& row : table) width = std::max(width, row.figure.size());
+  std::printf("%-*s  %-28s  %-12s  %s\n", static_cast<int>(width), "figure", "measured", "goal", "met");
+  for (const Row& row : table) {
+    std::printf("%-*s  %-28s  %-12s  %s\n", static_cast<int>(width), row.figure.c_str(), row.value.c_str(),
+                row.goal.c_str(), row.met ? "yes" : "NO");
+  }
+  return 0;
+}
