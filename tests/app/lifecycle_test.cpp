@@ -65,12 +65,18 @@ TEST(Lifecycle, ReportLineHasTheNumberFormatsBlanks) {
             "Error 14  at pgm-ctr: 1 ");
 }
 
-TEST(Lifecycle, ARunTimeErrorIsReportedBelowTheCursorAndEndsWithItsNumber) {
+// A lifecycle whose run-time errors are reported on an in-memory screen.
+class ReportingLifecycle : public ::testing::Test {
+ protected:
+  void SetUp() override { lifecycle.reportOn(screen); }
+
   FakePlatform platform;
-  Lifecycle lifecycle(platform);
+  Lifecycle lifecycle{platform};
   testing::CountingDisplay display;
-  TextScreen screen(80, 25, display, lifecycle);
-  lifecycle.reportOn(screen);
+  TextScreen screen{80, 25, display, lifecycle};
+};
+
+TEST_F(ReportingLifecycle, ARunTimeErrorIsReportedBelowTheCursorAndEndsWithItsNumber) {
   screen.moveCursor(13, 1);
   EXPECT_EQ(endStatus([&] {
               lifecycle.runtimeError(RuntimeErrorNumber::Overflow, ErrorLocation::StoreReduction);
@@ -82,12 +88,7 @@ TEST(Lifecycle, ARunTimeErrorIsReportedBelowTheCursorAndEndsWithItsNumber) {
   EXPECT_EQ(platform.handedBack, 1);
 }
 
-TEST(Lifecycle, AReportOnRow24ScrollsFirst) {
-  FakePlatform platform;
-  Lifecycle lifecycle(platform);
-  testing::CountingDisplay display;
-  TextScreen screen(80, 25, display, lifecycle);
-  lifecycle.reportOn(screen);
+TEST_F(ReportingLifecycle, AReportOnRow24ScrollsFirst) {
   screen.moveCursor(24, 1);
   screen.writeChars("last");
   endStatus([&] { screen.moveCursor(30, 1); });

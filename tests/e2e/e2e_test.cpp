@@ -209,6 +209,18 @@ TEST(EndToEnd, SigtermWhileWaitingRestoresTheTerminal) {
   EXPECT_TRUE(sameSettings(session.settingsNow(), session.settingsBefore()));
 }
 
+TEST(EndToEnd, WithoutUtf8TheBoxIsDrawnInAscii) {
+  PtySession::Options options = program();
+  options.environment = {"TERM=xterm-256color", "LANG=C", "LC_ALL=C"};
+  PtySession session(options);
+  ASSERT_TRUE(session.waitFor(titleShown));
+  session.send("5\rnn");
+  ASSERT_TRUE(session.waitForRow(21, SignatureLine));
+  EXPECT_EQ(session.screen().row(8), row(23, "+" + std::string(32, '=') + "+"));
+  EXPECT_EQ(session.screen().row(9), row(23, "|     TARNVALE INQUIRY GROUP     |"));
+  EXPECT_EQ(session.waitExit(15s), 0);
+}
+
 TEST(EndToEnd, WithoutATerminalItSaysSoAndEndsWithStatus1) {
   const std::string piped = std::string("echo 5 | ") + WBS_BINARY + " >/dev/null 2>&1";
   const int raw = std::system(piped.c_str());

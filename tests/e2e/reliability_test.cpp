@@ -108,16 +108,25 @@ TEST(Reliability, SigtermAndSighupInAnyWaitRestoreTheTerminal) {
   }
 }
 
-TEST(Reliability, SuspendRestoresTheTerminalAndResumeRepaintsAndAnswersKeys) {
+// The program under a parent in its session, so that SIGTSTP really stops it.
+PtySession::Options underParent() {
   PtySession::Options options = program();
   options.underParent = true;
-  PtySession session(options);
-  bringTo(session, waits()[3]);  // the accuracy question
-  const pid_t pid = session.programPid();
+  return options;
+}
 
+// Stops the program with SIGTSTP and waits until it is stopped.
+void suspend(PtySession& session) {
+  const pid_t pid = session.programPid();
   session.signal(SIGTSTP);
-  ASSERT_TRUE(session.waitFor(
-      [&](const VtermScreen& s) { return s.cursorVisible() && processState(pid) == 'T'; }));
+  ASSERT_TRUE(session.waitFor([&](const VtermScreen&) { return processState(pid) == 'T'; }));
+}
+
+TEST(Reliability, SuspendRestoresTheTerminalAndResumeRepaintsAndAnswersKeys) {
+  PtySession session(underParent());
+  bringTo(session, waits()[3]);  // the accuracy question
+  suspend(session);
+  ASSERT_TRUE(session.waitFor([](const VtermScreen& s) { return s.cursorVisible(); }));
   EXPECT_TRUE(sameSettings(session.settingsNow(), session.settingsBefore()));
 
   session.send("y");  // typed while stopped: waits in the terminal
@@ -128,13 +137,9 @@ TEST(Reliability, SuspendRestoresTheTerminalAndResumeRepaintsAndAnswersKeys) {
 }
 
 TEST(Reliability, ResumeRepaintsTheScreenInFull) {
-  PtySession::Options options = program();
-  options.underParent = true;
-  PtySession session(options);
+  PtySession session(underParent());
   bringTo(session, waits()[1]);  // the help screen
-  const pid_t pid = session.programPid();
-  session.signal(SIGTSTP);
-  ASSERT_TRUE(session.waitFor([&](const VtermScreen&) { return processState(pid) == 'T'; }));
+  suspend(session);
   std::map<int, std::string> help;
   for (int r = 1; r <= 25; ++r) help[r] = session.screen().row(r);
   session.writeAsAnotherProgram("\x1b[2J\x1b[Hshell$ fg\r\n");
