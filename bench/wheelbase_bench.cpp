@@ -30,12 +30,16 @@ PtySession::Options options(const std::string& binary) {
   return o;
 }
 
-bool startsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
-bool titleShown(const VtermScreen& s) {
-  return startsWith(s.row(12), "              Wheelbase Reduction (in inches)(99 for help)? ") && s.cursorVisible() &&
-         s.cursorColumn() == 61;
+bool startsWith(const std::string& text, std::string_view prefix) {
+  return text.rfind(prefix, 0) == 0;
 }
-bool rowHas(const VtermScreen& s, int row, std::string_view text) { return s.row(row).find(text) != std::string::npos; }
+bool titleShown(const VtermScreen& s) {
+  return startsWith(s.row(12), "              Wheelbase Reduction (in inches)(99 for help)? ") &&
+         s.cursorVisible() && s.cursorColumn() == 61;
+}
+bool rowHas(const VtermScreen& s, int row, std::string_view text) {
+  return s.row(row).find(text) != std::string::npos;
+}
 
 // CPU time the process has used, from its own accounting in the kernel.
 std::chrono::nanoseconds cpuTime(pid_t pid) {
@@ -71,9 +75,12 @@ struct Wait {
 };
 const std::vector<Wait> Waits = {
     {"numeric entry", "", titleShown},
-    {"help screen", "99\r", [](const VtermScreen& s) { return rowHas(s, 23, "-Press any key to continue-"); }},
-    {"out-of-range screen", "0\r", [](const VtermScreen& s) { return rowHas(s, 20, "Press any key to continue"); }},
-    {"yes/no question", "5\r", [](const VtermScreen& s) { return rowHas(s, 22, "Do you wish to read"); }},
+    {"help screen", "99\r",
+     [](const VtermScreen& s) { return rowHas(s, 23, "-Press any key to continue-"); }},
+    {"out-of-range screen", "0\r",
+     [](const VtermScreen& s) { return rowHas(s, 20, "Press any key to continue"); }},
+    {"yes/no question", "5\r",
+     [](const VtermScreen& s) { return rowHas(s, 22, "Do you wish to read"); }},
 };
 
 void idleFigures() {
@@ -96,10 +103,14 @@ void idleFigures() {
     for (auto& session : sessions) session->drain(5ms);
   }
   for (std::size_t i = 0; i < sessions.size(); ++i) {
-    const double cpuMs = std::chrono::duration<double, std::milli>(cpuTime(sessions[i]->programPid()) - cpuBefore[i]).count();
-    report(std::string("idle CPU, ") + Waits[i].name, format("%.3f ms in 10 s", cpuMs), "< 10 ms", cpuMs < 10);
+    const double cpuMs =
+        std::chrono::duration<double, std::milli>(cpuTime(sessions[i]->programPid()) - cpuBefore[i])
+            .count();
+    report(std::string("idle CPU, ") + Waits[i].name, format("%.3f ms in 10 s", cpuMs), "< 10 ms",
+           cpuMs < 10);
     const std::size_t bytes = sessions[i]->bytesReceived() - bytesBefore[i];
-    report(std::string("bytes sent while idle, ") + Waits[i].name, std::to_string(bytes), "0", bytes == 0);
+    report(std::string("bytes sent while idle, ") + Waits[i].name, std::to_string(bytes), "0",
+           bytes == 0);
   }
 
   // The farewell pause lasts 5 s: measured over 4 s of it.
@@ -111,19 +122,22 @@ void idleFigures() {
   const auto cpu = cpuTime(session.programPid());
   const std::size_t bytes = session.bytesReceived();
   session.drain(4s);
-  const double cpuMs = std::chrono::duration<double, std::milli>(cpuTime(session.programPid()) - cpu).count();
+  const double cpuMs =
+      std::chrono::duration<double, std::milli>(cpuTime(session.programPid()) - cpu).count();
   report("idle CPU, farewell pause", format("%.3f ms in 4 s", cpuMs), "< 4 ms", cpuMs < 4);
-  report("bytes sent while idle, farewell pause", std::to_string(session.bytesReceived() - bytes), "0",
-         session.bytesReceived() == bytes);
+  report("bytes sent while idle, farewell pause", std::to_string(session.bytesReceived() - bytes),
+         "0", session.bytesReceived() == bytes);
 }
 
 // Visible non-blank characters in cells that changed, at their UTF-8 size.
-std::size_t changedVisible(const std::vector<std::vector<char32_t>>& before, const VtermScreen& after) {
+std::size_t changedVisible(const std::vector<std::vector<char32_t>>& before,
+                           const VtermScreen& after) {
   std::size_t count = 0;
   for (int r = 1; r <= after.rows(); ++r) {
     for (int c = 1; c <= after.columns(); ++c) {
       const char32_t now = after.cell(r, c);
-      if (now != U' ' && now != before[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]) {
+      if (now != U' ' &&
+          now != before[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]) {
         count += wheelbase::testing::utf8(now).size();
       }
     }
@@ -134,7 +148,8 @@ std::size_t changedVisible(const std::vector<std::vector<char32_t>>& before, con
 std::vector<std::vector<char32_t>> cells(const VtermScreen& s) {
   std::vector<std::vector<char32_t>> all(static_cast<std::size_t>(s.rows()));
   for (int r = 1; r <= s.rows(); ++r) {
-    for (int c = 1; c <= s.columns(); ++c) all[static_cast<std::size_t>(r - 1)].push_back(s.cell(r, c));
+    for (int c = 1; c <= s.columns(); ++c)
+      all[static_cast<std::size_t>(r - 1)].push_back(s.cell(r, c));
   }
   return all;
 }
@@ -150,8 +165,8 @@ void screenFigure(PtySession& session, const char* name, std::string_view keys,
   const std::size_t visible = changedVisible(before, session.screen());
   const double ratio = visible == 0 ? 0 : static_cast<double>(sent) / static_cast<double>(visible);
   report(std::string("bytes per screen, ") + name,
-         std::to_string(sent) + " / " + std::to_string(visible) + " = " + format("%.2f", ratio), "<= 1.5",
-         ratio <= 1.5);
+         std::to_string(sent) + " / " + std::to_string(visible) + " = " + format("%.2f", ratio),
+         "<= 1.5", ratio <= 1.5);
 }
 
 void screenFigures() {
@@ -160,27 +175,32 @@ void screenFigures() {
     screenFigure(session, "title", "", titleShown);
     session.send("99");
     session.waitFor([](const VtermScreen& s) { return s.cursorColumn() == 63; });
-    screenFigure(session, "help", "\r", [](const VtermScreen& s) { return rowHas(s, 23, "-Press any key"); });
+    screenFigure(session, "help", "\r",
+                 [](const VtermScreen& s) { return rowHas(s, 23, "-Press any key"); });
     session.send("x");
     session.waitFor(titleShown);
     session.send("5.1");
     session.waitFor([](const VtermScreen& s) { return s.cursorColumn() == 64; });
-    screenFigure(session, "result", "\r", [](const VtermScreen& s) { return rowHas(s, 22, "Do you wish to read"); });
+    screenFigure(session, "result", "\r",
+                 [](const VtermScreen& s) { return rowHas(s, 22, "Do you wish to read"); });
     screenFigure(session, "accuracy statement", "y",
                  [](const VtermScreen& s) { return rowHas(s, 21, "PRESS ANY KEY TO CONTINUE"); });
     session.send("x");
     session.waitFor([](const VtermScreen& s) { return rowHas(s, 22, "Do you wish to run"); });
-    screenFigure(session, "farewell", "n", [](const VtermScreen& s) { return rowHas(s, 21, "Jo Tallmer"); });
+    screenFigure(session, "farewell", "n",
+                 [](const VtermScreen& s) { return rowHas(s, 21, "Jo Tallmer"); });
     session.waitExit(10s);
     const double peakKiB = static_cast<double>(session.usage().ru_maxrss);
-    report("peak memory (maximum resident set)", format("%.0f KiB", peakKiB), "< 4096 KiB", peakKiB < 4096);
+    report("peak memory (maximum resident set)", format("%.0f KiB", peakKiB), "< 4096 KiB",
+           peakKiB < 4096);
   }
   {
     PtySession session(options(programPath));
     session.waitFor(titleShown);
     session.send("0");
     session.waitFor([](const VtermScreen& s) { return s.cursorColumn() == 62; });
-    screenFigure(session, "out of range", "\r", [](const VtermScreen& s) { return rowHas(s, 20, "Press any key"); });
+    screenFigure(session, "out of range", "\r",
+                 [](const VtermScreen& s) { return rowHas(s, 20, "Press any key"); });
   }
 }
 
@@ -192,7 +212,9 @@ double median(std::vector<double> values) {
 double secondsToTitle(const std::string& binary) {
   const auto start = Clock::now();
   PtySession session(options(binary));
-  session.waitFor([](const VtermScreen& s) { return titleShown(s) && rowHas(s, 5, "Motorcycle Speed Estimation"); });
+  session.waitFor([](const VtermScreen& s) {
+    return titleShown(s) && rowHas(s, 5, "Motorcycle Speed Estimation");
+  });
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
@@ -207,7 +229,8 @@ void startUpFigure() {
   }
   const double ratio = median(ratios);
   report("start-up to the complete title, against a minimal C program",
-         format("%.2f times", ratio) + format(" (%.2f ms)", median(ours) * 1000), "<= 2 times", ratio <= 2);
+         format("%.2f times", ratio) + format(" (%.2f ms)", median(ours) * 1000), "<= 2 times",
+         ratio <= 2);
 }
 
 void echoFigure() {
@@ -246,10 +269,11 @@ int main(int argc, char** argv) {
 
   std::size_t width = 0;
   for (const Row& row : table) width = std::max(width, row.figure.size());
-  std::printf("%-*s  %-28s  %-12s  %s\n", static_cast<int>(width), "figure", "measured", "goal", "met");
+  std::printf("%-*s  %-28s  %-12s  %s\n", static_cast<int>(width), "figure", "measured", "goal",
+              "met");
   for (const Row& row : table) {
-    std::printf("%-*s  %-28s  %-12s  %s\n", static_cast<int>(width), row.figure.c_str(), row.value.c_str(),
-                row.goal.c_str(), row.met ? "yes" : "NO");
+    std::printf("%-*s  %-28s  %-12s  %s\n", static_cast<int>(width), row.figure.c_str(),
+                row.value.c_str(), row.goal.c_str(), row.met ? "yes" : "NO");
   }
   return 0;
 }

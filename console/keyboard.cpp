@@ -83,8 +83,9 @@ void Keyboard::editLine() {
     } else if (action == EditAction::EraseAll) {
       while (!line_.empty()) eraseOne();
     } else if (!line_.full()) {
-      line_.append(static_cast<char>(key.character));
-      screen_.writeChars(std::string_view(line_.text().end() - 1, 1));
+      const char typed = static_cast<char>(key.character);
+      line_.append(typed);
+      screen_.writeChars(std::string_view(&typed, 1));
     }
   }
   if (!wasVisible) screen_.setCursorVisible(false);

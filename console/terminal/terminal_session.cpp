@@ -150,11 +150,13 @@ void TerminalSession::wait(std::optional<Instant> deadline, bool untilKey) {
     if (untilKey && decoder_.queued() > 0) return;
     if (deadline && now >= *deadline) return;
 
-    // The terminal is watched only while it is ours; a full queue leaves keys in it.
+    // The terminal is watched only while it is ours. Keys are read from it only by a wait for
+    // a key: those typed during a pause, or beyond a full queue, stay in the terminal, for
+    // the program's next wait or for the shell after it. A hang-up is seen either way.
+    const bool readKeys = untilKey && decoder_.queued() < QueueLimit;
     pollfd fds[2] = {
         {signals_.fd(), POLLIN, 0},
-        {prepared_ ? inputFd_ : -1, static_cast<short>(decoder_.queued() < QueueLimit ? POLLIN : 0),
-         0},
+        {prepared_ ? inputFd_ : -1, static_cast<short>(readKeys ? POLLIN : 0), 0},
     };
     const int timeout = millisecondsUntil(earliest(deadline, decoder_.deadline()));
     if (poll(fds, 2, timeout) < 0 && errno != EINTR) terminalLost();

@@ -138,6 +138,16 @@ TEST(EndToEnd, FarewellScreenThenTheProgramEndsByItselfAndRestoresTheTerminal) {
   EXPECT_TRUE(sameSettings(session.settingsNow(), session.settingsBefore()));
 }
 
+TEST(EndToEnd, KeysTypedDuringTheFarewellAreLeftForTheShell) {
+  PtySession session(program());
+  ASSERT_TRUE(session.waitFor(titleShown));
+  session.send("5\rnn");
+  ASSERT_TRUE(session.waitForRow(21, SignatureLine));
+  session.send("ls\r");
+  EXPECT_EQ(session.waitExit(15s), 0);
+  EXPECT_EQ(session.readAsAnotherProgram(), "ls\r");
+}
+
 TEST(EndToEnd, ANumberTooLargeForSinglePrecisionEndsWithError6) {
   PtySession session(program());
   ASSERT_TRUE(session.waitFor(titleShown));

@@ -188,6 +188,18 @@ void PtySession::writeAsAnotherProgram(std::string_view bytes) {
   if (write(slave_, bytes.data(), bytes.size()) < 0) std::abort();
 }
 
+std::string PtySession::readAsAnotherProgram() {
+  std::string text;
+  pollfd ready{slave_, POLLIN, 0};
+  while (poll(&ready, 1, 100) > 0 && (ready.revents & POLLIN)) {
+    char bytes[256];
+    const ssize_t count = read(slave_, bytes, sizeof bytes);
+    if (count <= 0) break;
+    text.append(bytes, static_cast<std::size_t>(count));
+  }
+  return text;
+}
+
 void PtySession::closeTerminal() {
   close(master_);
   master_ = -1;

@@ -57,6 +57,8 @@ class PtySession {
   void closeTerminal();
   // Writes on the terminal as another program would (a shell while this one is stopped).
   void writeAsAnotherProgram(std::string_view bytes);
+  // What another program reading the terminal would get now (the shell after this one).
+  std::string readAsAnotherProgram();
 
   const VtermScreen& screen() const { return screen_; }
   pid_t pid() const { return pid_; }
