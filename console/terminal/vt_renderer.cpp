@@ -118,24 +118,22 @@ void VtRenderer::moveTo(ScreenPosition target, std::string& out) {
   jumped_ = true;
 }
 
-// The shortest move made of CR, BS, LF, a horizontal move, or the cells in between written
-// again; empty when none is shorter than a jump.
+// The shortest move made of CR, BS, a horizontal move or the cells in between written again,
+// after an LF when the row below is the target; empty when the target is elsewhere. After an
+// LF only a move to an absolute column is used, in case the terminal's LF also returns.
 std::string VtRenderer::relativeMove(ScreenPosition from, ScreenPosition to) const {
-  std::string prefix;
-  if (to.row == from.row + 1 && from.row < rows_) {
-    prefix = "\n";
-  } else if (to.row != from.row) {
-    return {};
-  }
+  const std::string toColumn = to.column == 1 ? "\r" : "\x1b[" + std::to_string(to.column) + "G";
+  if (to.row == from.row + 1 && from.row < rows_) return "\n" + toColumn;
+  if (to.row != from.row) return {};
+
   const int gap = to.column - from.column;
-  if (gap == 0) return prefix;
-  if (to.column == 1) return prefix + "\r";
-  if (gap == -1) return prefix + "\b";
-  std::string best = "\x1b[" + std::to_string(to.column) + "G";
+  if (gap == 0) return {};
+  if (gap == -1) return "\b";
+  std::string best = toColumn;
   const std::string step =
       gap > 0 ? "\x1b[" + std::to_string(gap) + "C" : "\x1b[" + std::to_string(-gap) + "D";
   if (step.size() < best.size()) best = step;
-  if (gap > 0 && gap <= MaxResentCells && prefix.empty()) {
+  if (gap > 0 && gap <= MaxResentCells) {
     std::string cells;
     for (int column = from.column; column < to.column; ++column) {
       cells += glyphs_.glyph(
@@ -144,7 +142,7 @@ std::string VtRenderer::relativeMove(ScreenPosition from, ScreenPosition to) con
     }
     if (cells.size() < best.size()) best = cells;
   }
-  return prefix + best;
+  return best;
 }
 
 void VtRenderer::setCursorShown(bool shown, std::string& out) {
