@@ -174,10 +174,8 @@ void TerminalSession::readInput() {
                     std::chrono::steady_clock::now());
       return;
     }
-    if (count < 0 && (errno == EINTR || errno == EAGAIN)) {
-      if (errno == EAGAIN) return;
-      continue;
-    }
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0 && errno == EAGAIN) return;
     terminalLost();
   }
 }
