@@ -8,7 +8,7 @@ set -euo pipefail
 build=("cmake cmake" "make make" "g++ g++")
 test=("${build[@]}" "valgrind valgrind" "/usr/include/gtest/gtest.h libgtest-dev" "/usr/include/gmock/gmock.h libgmock-dev"
       "/usr/include/vterm.h libvterm-dev" "pkg-config pkgconf" "man man-db" "groff groff")
-fuzz=("${build[@]}" "clang++ clang" "/usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a libclang-rt-14-dev")
+fuzz=("${build[@]}" "clang++ clang" "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a libclang-rt-dev")
 bench=("${test[@]}" "cc gcc")
 
 case "${1:-}" in
@@ -23,7 +23,7 @@ missing=()
 for entry in "${wanted[@]}"; do
   what=${entry% *}
   package=${entry##* }
-  if [[ $what == /* ]]; then [[ -e $what ]] && continue
+  if [[ $what == /* ]]; then compgen -G "$what" >/dev/null && continue
   else command -v "$what" >/dev/null 2>&1 && continue
   fi
   missing+=("$package")
