@@ -10,12 +10,8 @@
 namespace wheelbase {
 namespace {
 
-struct Place {
-  int row;
-  int column;
-};
-constexpr Place OutOfRangeMessagePlace{18, 10};
-constexpr Place OutOfRangeKeyLinePlace{20, 25};
+constexpr ScreenPosition OutOfRangeMessagePlace{18, 10};
+constexpr ScreenPosition OutOfRangeKeyLinePlace{20, 25};
 
 }  // namespace
 
