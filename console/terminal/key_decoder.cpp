@@ -47,6 +47,14 @@ constexpr SequenceKey SequenceKeys[] = {
     {'[', '~', 20, 67}, {'[', '~', 21, 68}, {'[', '~', 23, 133}, {'[', '~', 24, 134},
 };
 
+// Reports a terminal sends on its own when another program left a mode on (bracketed paste,
+// focus reporting): no key at all.
+struct Report {
+  char final;
+  int number;
+};
+constexpr Report NotKeys[] = {{'~', 200}, {'~', 201}, {'I', 0}, {'O', 0}};
+
 // Alt with a letter or a digit: the PC scan code of that key.
 constexpr std::string_view AltLetters{"qwertyuiop\0\0\0\0asdfghjkl\0\0\0\0\0zxcvbnm", 35};
 constexpr std::uint8_t FirstAltLetterScan = 16;
@@ -73,7 +81,7 @@ KeyPress altKey(std::uint8_t byte) {
   return UnknownKey;
 }
 
-KeyPress sequenceKey(std::string_view sequence) {
+std::optional<KeyPress> sequenceKey(std::string_view sequence) {
   const bool linuxForm = sequence.size() >= 4 && sequence[2] == '[';
   const char introducer = linuxForm ? 'L' : sequence[1];
   const char final = sequence.back();
@@ -86,7 +94,10 @@ KeyPress sequenceKey(std::string_view sequence) {
   for (const SequenceKey& entry : SequenceKeys) {
     const bool matches = entry.introducer == introducer && entry.final == final &&
                          (entry.number < 0 || entry.number == number);
-    if (matches) return {0, entry.scanCode};
+    if (matches) return KeyPress{0, entry.scanCode};
+  }
+  for (const Report& report : NotKeys) {
+    if (introducer == '[' && report.final == final && report.number == number) return std::nullopt;
   }
   return UnknownKey;
 }
@@ -202,7 +213,7 @@ void KeyDecoder::escapeByte(std::uint8_t byte) {
 }
 
 void KeyDecoder::finishSequence() {
-  queue_.push_back(sequenceKey(sequence_));
+  if (const auto key = sequenceKey(sequence_)) queue_.push_back(*key);
   sequence_.clear();
 }
 

@@ -20,7 +20,8 @@ namespace wheelbase {
 // (ESC [ 1 ; m X, ESC [ n ; m ~) taken as the key itself; ESC + letter or digit as Alt with
 // it; UTF-8 characters that code page 437 has. Any other complete or timed-out escape
 // sequence becomes one key without a character; invalid UTF-8 and characters code page 437
-// lacks are dropped.
+// lacks are dropped, and so are the bracketed-paste marks (ESC [ 200 ~, ESC [ 201 ~) and
+// focus reports (ESC [ I, ESC [ O) of modes another program left on.
 class KeyDecoder {
  public:
   using Instant = std::chrono::steady_clock::time_point;
