@@ -20,13 +20,16 @@ using testing::rowWith;
 using testing::ScriptedKeys;
 using testing::ScriptExhausted;
 
-// Remembers every row text that was ever on the screen, to tell what was shown and gone.
+// Remembers every row text that was ever on the screen, to tell what was shown and gone, and
+// counts the writes of the out-of-range key line (after each the cursor is at row 20, column 50).
 class HistoryDisplay final : public Display {
  public:
   void show(const TextScreen& screen) override {
     for (int row = 1; row <= screen.rows(); ++row) seen.insert(rowText(screen, row));
+    if (screen.cursorPosition() == ScreenPosition{20, 50}) ++keyLineWrites;
   }
   std::set<std::string> seen;
+  int keyLineWrites = 0;
 };
 
 std::vector<KeyPress> keys(std::string_view text) {
@@ -62,6 +65,7 @@ class ProgramRun {
   }
   ScreenPosition cursor() const { return screen.cursorPosition(); }
   bool everShown(std::string_view row) const { return display_.seen.count(std::string(row)) > 0; }
+  int keyLineWrites() const { return display_.keyLineWrites; }
 
   testing::FakePlatform platform;
   testing::FakeTimeSource time{{1000.0L}};
@@ -166,7 +170,7 @@ TEST(ProgramFlow, OutOfRangeRewritesTheKeyLineAfterEveryPollThenAsksOnRow8) {
   ASSERT_EQ(run.run(), -1);
   run.expectScreen({{8, std::string(ScreenTexts::AccuracyQuestion)}});
   EXPECT_EQ(run.cursor(), (ScreenPosition{9, 1}));
-  EXPECT_GE(run.keys_.waits, 1);
+  EXPECT_EQ(run.keyLineWrites(), 3);  // after each of the three polls that found no key
 }
 
 TEST(ProgramFlow, AKeyTypedAheadOfTheOutOfRangeMessageMeansTheKeyLineNeverShows) {
@@ -175,6 +179,7 @@ TEST(ProgramFlow, AKeyTypedAheadOfTheOutOfRangeMessageMeansTheKeyLineNeverShows)
   run.expectScreen({{8, std::string(ScreenTexts::AccuracyQuestion)}});
   EXPECT_TRUE(run.everShown(rowWith(10, ScreenTexts::OutOfRangeMessage)));
   EXPECT_FALSE(run.everShown(rowWith(25, ScreenTexts::OutOfRangeKeyLine)));
+  EXPECT_EQ(run.keyLineWrites(), 0);
 }
 
 TEST(ProgramFlow, NoAfterOutOfRangeAsksToRunAgainOnRow9) {

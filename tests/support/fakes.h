@@ -43,7 +43,8 @@ class RaisingErrors final : public RuntimeErrors {
   }
 };
 
-// Keys in batches: the first batch is typed ahead; each wait delivers the next batch.
+// Keys in batches: the first batch is typed ahead; each wait delivers the next batch, and an
+// empty batch is a wake-up without a key.
 class ScriptedKeys final : public KeySource {
  public:
   ScriptedKeys() = default;
@@ -66,10 +67,9 @@ class ScriptedKeys final : public KeySource {
   }
   void awaitKey() override {
     ++waits;
-    while (queue_.empty()) {
-      if (batches_.empty()) throw ScriptExhausted{};
-      deliver();
-    }
+    if (!queue_.empty()) return;
+    if (batches_.empty()) throw ScriptExhausted{};
+    deliver();
   }
   std::size_t waiting() const { return queue_.size(); }
   int waits = 0;
