@@ -27,7 +27,7 @@ TextScreen::TextScreen(int columns, int rows, Display& display, RuntimeErrors& e
       errors_(errors) {}
 
 void TextScreen::clearScreen() {
-  formFeed();
+  formFeed(false);  // what the control code 12 does
   display_.show(*this);
 }
 
@@ -79,8 +79,7 @@ void TextScreen::write(std::string_view text) {
     const bool last = i + 1 == text.size();
     const ControlAction action = code < ControlActions.size() ? ControlActions[code] : nullptr;
     if (action != nullptr) {
-      lastOfOperation_ = last;
-      (this->*action)();
+      (this->*action)(last);
     } else {
       put(code, last);
     }
@@ -121,16 +120,16 @@ void TextScreen::blankCells() {
   std::fill(cells_.begin(), cells_.end(), Cell{});
 }
 
-void TextScreen::tone() {
+void TextScreen::tone(bool) {
   ++toneCount_;
 }
 
-void TextScreen::tab() {
+void TextScreen::tab(bool lastOfOperation) {
   const int blanks = 8 - (cursor_.column - 1) % 8;
-  for (int i = 1; i <= blanks; ++i) put(Cell::Blank, lastOfOperation_ && i == blanks);
+  for (int i = 1; i <= blanks; ++i) put(Cell::Blank, lastOfOperation && i == blanks);
 }
 
-void TextScreen::carriageReturn() {
+void TextScreen::carriageReturn(bool) {
   cursor_.column = 1;
   if (cursor_.row < scrollBottom()) {
     ++cursor_.row;
@@ -139,18 +138,18 @@ void TextScreen::carriageReturn() {
   }
 }
 
-void TextScreen::home() {
+void TextScreen::home(bool) {
   cursor_ = {1, 1};
 }
 
-void TextScreen::formFeed() {
+void TextScreen::formFeed(bool) {
   blankCells();
   cursor_ = {1, 1};
   scrollPending_ = false;
   ++clearCount_;
 }
 
-void TextScreen::cursorRight() {
+void TextScreen::cursorRight(bool) {
   if (cursor_.column < columns_) {
     ++cursor_.column;
   } else if (cursor_.row < scrollBottom()) {
@@ -158,7 +157,7 @@ void TextScreen::cursorRight() {
   }
 }
 
-void TextScreen::cursorLeft() {
+void TextScreen::cursorLeft(bool) {
   if (cursor_.column > 1) {
     --cursor_.column;
   } else if (cursor_.row > 1) {
@@ -166,11 +165,11 @@ void TextScreen::cursorLeft() {
   }
 }
 
-void TextScreen::cursorUp() {
+void TextScreen::cursorUp(bool) {
   if (cursor_.row > 1) --cursor_.row;
 }
 
-void TextScreen::cursorDown() {
+void TextScreen::cursorDown(bool) {
   if (cursor_.row < scrollBottom()) ++cursor_.row;
 }
 

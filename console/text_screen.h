@@ -41,7 +41,8 @@ class TextScreen final : public ReportScreen {
   std::uint64_t toneCount() const { return toneCount_; }
 
  private:
-  using ControlAction = void (TextScreen::*)();
+  // A control code's action; told whether the code is the last of its write operation.
+  using ControlAction = void (TextScreen::*)(bool lastOfOperation);
   static const std::array<ControlAction, 32> ControlActions;
 
   int scrollBottom() const { return rows_ - 1; }
@@ -54,15 +55,15 @@ class TextScreen final : public ReportScreen {
   void blankCells();
 
   // The writer's control codes.
-  void tone();
-  void tab();
-  void carriageReturn();
-  void home();
-  void formFeed();
-  void cursorRight();
-  void cursorLeft();
-  void cursorUp();
-  void cursorDown();
+  void tone(bool lastOfOperation);
+  void tab(bool lastOfOperation);
+  void carriageReturn(bool lastOfOperation);
+  void home(bool lastOfOperation);
+  void formFeed(bool lastOfOperation);
+  void cursorRight(bool lastOfOperation);
+  void cursorLeft(bool lastOfOperation);
+  void cursorUp(bool lastOfOperation);
+  void cursorDown(bool lastOfOperation);
 
   std::array<Cell, MaxColumns * MaxRows> cells_{};
   int columns_;
@@ -70,7 +71,6 @@ class TextScreen final : public ReportScreen {
   ScreenPosition cursor_{};
   bool cursorVisible_ = false;
   bool scrollPending_ = false;
-  bool lastOfOperation_ = false;  // while a control code runs: it ends its write operation
   std::uint64_t clearCount_ = 0;
   std::uint64_t toneCount_ = 0;
   Display& display_;

@@ -132,10 +132,9 @@ TEST(EndToEnd, FarewellScreenThenTheProgramEndsByItselfAndRestoresTheTerminal) {
   EXPECT_GE(waited.count(), 5.0);
   EXPECT_LT(waited.count(), 9.0);
   expectRows(session.screen(), farewell);
-  EXPECT_TRUE(session.screen().cursorVisible());
+  expectTerminalGivenBack(session);
   EXPECT_EQ(session.screen().cursorRow(), 22);
   EXPECT_EQ(session.screen().cursorColumn(), 1);
-  EXPECT_TRUE(sameSettings(session.settingsNow(), session.settingsBefore()));
 }
 
 TEST(EndToEnd, KeysTypedDuringTheFarewellAreLeftForTheShell) {
@@ -157,10 +156,9 @@ TEST(EndToEnd, ANumberTooLargeForSinglePrecisionEndsWithError6) {
   EXPECT_EQ(*status, 6);
   EXPECT_EQ(session.screen().row(13), blanks(80));
   EXPECT_EQ(session.screen().row(14), row(1, "Error 6  at pgm-ctr: 3 "));
-  EXPECT_TRUE(session.screen().cursorVisible());
+  expectTerminalGivenBack(session);
   EXPECT_EQ(session.screen().cursorRow(), 14);
   EXPECT_EQ(session.screen().cursorColumn(), 24);
-  EXPECT_TRUE(sameSettings(session.settingsNow(), session.settingsBefore()));
 }
 
 TEST(EndToEnd, CtrlCAndCtrlZAreCharactersInTheEntry) {
@@ -215,8 +213,7 @@ TEST(EndToEnd, SigtermWhileWaitingRestoresTheTerminal) {
   const auto status = session.waitExit();
   ASSERT_TRUE(status.has_value());
   EXPECT_EQ(*status, 128 + SIGTERM);
-  EXPECT_TRUE(session.screen().cursorVisible());
-  EXPECT_TRUE(sameSettings(session.settingsNow(), session.settingsBefore()));
+  expectTerminalGivenBack(session);
 }
 
 TEST(EndToEnd, WithoutUtf8TheBoxIsDrawnInAscii) {

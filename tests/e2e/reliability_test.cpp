@@ -102,8 +102,7 @@ TEST(Reliability, SigtermAndSighupInAnyWaitRestoreTheTerminal) {
       bringTo(session, wait);
       session.signal(signal);
       EXPECT_EQ(session.waitExit(), 128 + signal);
-      EXPECT_TRUE(session.screen().cursorVisible());
-      EXPECT_TRUE(sameSettings(session.settingsNow(), session.settingsBefore()));
+      expectTerminalGivenBack(session);
     }
   }
 }
@@ -127,7 +126,7 @@ TEST(Reliability, SuspendRestoresTheTerminalAndResumeRepaintsAndAnswersKeys) {
   bringTo(session, waits()[3]);  // the accuracy question
   suspend(session);
   ASSERT_TRUE(session.waitFor([](const VtermScreen& s) { return s.cursorVisible(); }));
-  EXPECT_TRUE(sameSettings(session.settingsNow(), session.settingsBefore()));
+  expectTerminalGivenBack(session);
 
   session.send("y");  // typed while stopped: waits in the terminal
   session.signal(SIGCONT);

@@ -60,6 +60,12 @@ inline std::map<int, std::string> titleRows(std::string_view typed) {
           {12, row(1, Prompt + std::string(typed))}};
 }
 
+// The terminal as the program found it: the same settings, and the cursor visible.
+inline void expectTerminalGivenBack(const PtySession& session) {
+  EXPECT_TRUE(session.screen().cursorVisible());
+  EXPECT_TRUE(sameSettings(session.settingsNow(), session.settingsBefore()));
+}
+
 inline bool titleShown(const VtermScreen& s) {
   return s.row(12).rfind(Prompt, 0) == 0;
 }

@@ -67,18 +67,13 @@ class ProgramRun {
   bool everShown(std::string_view row) const { return display_.seen.count(std::string(row)) > 0; }
   int keyLineWrites() const { return display_.keyLineWrites; }
 
+  // The parts of the program, in the order they are built.
   testing::FakePlatform platform;
   testing::FakeTimeSource time{{1000.0L}};
   ScriptedKeys keys_;
-
- private:
   HistoryDisplay display_;
   Lifecycle lifecycle_{platform};
-
- public:
   TextScreen screen{80, 25, display_, lifecycle_};
-
- private:
   Keyboard keyboard_{keys_, screen, lifecycle_};
   Clock clock_{time};
   ProgramFlow flow_{screen, keyboard_, clock_, lifecycle_};
