@@ -1,6 +1,6 @@
 #include "app/lifecycle.h"
 
-#include "app/exit_status.h"
+#include <memory>
 
 namespace wheelbase {
 namespace {
@@ -12,20 +12,19 @@ std::string reportNumber(long value) {
 
 }  // namespace
 
-void Lifecycle::startUp() {
-  if (auto problem = platform_.terminalProblem()) {
-    platform_.writeStandardError(*problem + "\n");
-    platform_.endProcess(ExitStatus::StartUpFailed);
+int Lifecycle::run(const Program& program) {
+  if (const auto failed = startUp()) return *failed;
+  // Each of these is caught once the terminal has been handed back.
+  try {
+    return runOnTerminal(program);
+  } catch (const RunInterrupted& interruption) {
+    return statusOf(interruption);
+  } catch (const std::exception& fault) {
+    reportFault(fault.what());
+  } catch (...) {
+    reportFault("an unknown exception");
   }
-  if (!platform_.reserveMemory()) {
-    platform_.writeStandardOutput(MemoryMessage);
-    platform_.endProcess(ExitStatus::StartUpFailed);
-  }
-  platform_.prepare();
-}
-
-void Lifecycle::orderlyEnd() {
-  endWith(ExitStatus::Normal);
+  return ExitStatus::InternalFault;
 }
 
 std::string Lifecycle::reportLine(RuntimeErrorNumber number, ErrorLocation location) {
@@ -33,17 +32,52 @@ std::string Lifecycle::reportLine(RuntimeErrorNumber number, ErrorLocation locat
          " at pgm-ctr:" + reportNumber(static_cast<long>(location));
 }
 
-void Lifecycle::stopWith(RuntimeErrorNumber number, ErrorLocation location) {
-  if (report_ != nullptr) {
-    report_->newLine();
-    report_->writeChars(reportLine(number, location));
+std::optional<int> Lifecycle::startUp() {
+  if (auto problem = platform_.terminalProblem()) {
+    platform_.writeStandardError(*problem + "\n");
+    return ExitStatus::StartUpFailed;
   }
-  endWith(static_cast<int>(number));
+  if (!platform_.reserveMemory()) {
+    platform_.writeStandardOutput(MemoryMessage);
+    return ExitStatus::StartUpFailed;
+  }
+  return std::nullopt;
 }
 
-void Lifecycle::endWith(int status) {
-  platform_.handBack();
-  platform_.endProcess(status);
+// The session hands the terminal back when it goes, on every way out of here: after the
+// farewell (the orderly end), after an error's report, and when anything is thrown.
+int Lifecycle::runOnTerminal(const Program& program) {
+  const std::unique_ptr<TerminalSession> session = platform_.takeOver();
+  TextScreen screen(TextScreen::MaxColumns, TextScreen::MaxRows, session->display());
+  Keyboard keyboard(session->keys(), screen);
+  Clock clock(session->time());
+  try {
+    program(screen, keyboard, clock);
+  } catch (const RuntimeError& error) {
+    return runtimeError(screen, error);
+  }
+  return ExitStatus::Normal;
+}
+
+// The report starts on the row below the cursor and stays on the screen.
+int Lifecycle::runtimeError(TextScreen& screen, const RuntimeError& error) {
+  screen.newLine();
+  screen.writeChars(reportLine(error.number(), error.location()));
+  return static_cast<int>(error.number());
+}
+
+int Lifecycle::statusOf(const RunInterrupted& interruption) {
+  switch (interruption.cause()) {
+    case RunInterrupted::Cause::Signal:
+      return ExitStatus::SignalBase + interruption.signal();
+    case RunInterrupted::Cause::TerminalLost:
+      return ExitStatus::TerminalLost;
+  }
+  return ExitStatus::InternalFault;
+}
+
+void Lifecycle::reportFault(std::string_view what) {
+  platform_.writeStandardError("wheelbase-speed: internal fault: " + std::string(what) + "\n");
 }
 
 }  // namespace wheelbase

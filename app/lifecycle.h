@@ -1,39 +1,52 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
-#include "app/platform.h"
-#include "app/report_screen.h"
-#include "app/runtime_errors.h"
+#include "console/clock.h"
+#include "console/keyboard.h"
+#include "console/platform.h"
+#include "console/runtime_error.h"
+#include "console/text_screen.h"
 
 namespace wheelbase {
 
-// The frame around the program flow: the start-up checks, the orderly end and the report of
-// a run-time error.
-class Lifecycle final : public RuntimeErrors {
+// How a caller tells the endings apart.
+struct ExitStatus {
+  static constexpr int Normal = 0;          // after the farewell screen
+  static constexpr int StartUpFailed = 1;   // no usable terminal, or the memory refused
+  static constexpr int TerminalLost = 1;    // end of input or an error on the terminal
+  static constexpr int InternalFault = 70;  // an unexpected exception: a fault of the program
+  static constexpr int SignalBase = 128;    // plus the number of the signal that ended the run
+  // A run-time error ends with its own number (5, 6 or 14).
+};
+
+// The frame around the program flow: the start-up checks, the terminal taken over for the run
+// and handed back, and every way the run ends turned into its exit status.
+class Lifecycle {
  public:
   static constexpr const char* MemoryMessage = "Program too big to fit in memory";
+  // What runs on the prepared screen, keyboard and clock: the program flow.
+  using Program = std::function<void(TextScreen&, Keyboard&, Clock&)>;
 
   explicit Lifecycle(Platform& platform) : platform_(platform) {}
 
-  // Returns only when the terminal is usable and the memory is granted, with the terminal
-  // taken over; otherwise the process ends with its message and status 1.
-  void startUp();
-  // The screen that a run-time error report is written on, once it exists.
-  void reportOn(ReportScreen& screen) { report_ = &screen; }
-  [[noreturn]] void orderlyEnd();
+  // Runs the program once and returns the exit status. The terminal is given back on every
+  // way out before this returns.
+  int run(const Program& program);
 
   // The report's line, e.g. "Error 6  at pgm-ctr: 3 ".
   static std::string reportLine(RuntimeErrorNumber number, ErrorLocation location);
 
- protected:
-  void stopWith(RuntimeErrorNumber number, ErrorLocation location) override;
-
  private:
-  [[noreturn]] void endWith(int status);
+  // The status of a failed start-up check, after its message; nothing when both pass.
+  std::optional<int> startUp();
+  int runOnTerminal(const Program& program);
+  static int runtimeError(TextScreen& screen, const RuntimeError& error);
+  static int statusOf(const RunInterrupted& interruption);
+  void reportFault(std::string_view what);
 
   Platform& platform_;
-  ReportScreen* report_ = nullptr;
 };
 
 }  // namespace wheelbase

@@ -10,8 +10,8 @@ namespace {
 // than as nearly a whole day.
 long double elapsedSince(float start, long double reading) {
   long double elapsed = reading - start;
-  if (elapsed < -Clock::SecondsPerDay / 2) elapsed += Clock::SecondsPerDay;
-  if (elapsed >= Clock::SecondsPerDay / 2) elapsed -= Clock::SecondsPerDay;
+  if (elapsed < -SecondsPerDay / 2) elapsed += SecondsPerDay;
+  if (elapsed >= SecondsPerDay / 2) elapsed -= SecondsPerDay;
   return elapsed;
 }
 

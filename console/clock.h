@@ -1,14 +1,12 @@
 #pragma once
 
-#include "console/time_source.h"
+#include "console/platform.h"
 
 namespace wheelbase {
 
 // The time of day and the pause measured on it.
 class Clock {
  public:
-  static constexpr long double SecondsPerDay = 86400;
-
   explicit Clock(TimeSource& source) : source_(source) {}
 
   long double secondsSinceMidnight() { return source_.secondsSinceMidnight(); }

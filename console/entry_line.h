@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "estimate/number_reader.h"
+
 namespace wheelbase {
 
 // The text typed in the last line entry, at most 255 bytes, with the position up to which
@@ -28,9 +30,8 @@ class EntryLine {
   std::string_view text() const { return {bytes_.data(), length_}; }
   std::size_t size() const { return length_; }
 
-  // The value of the next number from the read position on, 0 when none starts there; steps
-  // over the blanks around it and one comma after it.
-  long double nextNumber();
+  // The value of the next number from the read position on, 0 when none starts there.
+  long double nextNumber() { return readNumber(text(), readPosition_); }
 
  private:
   std::array<char, Capacity> bytes_{};

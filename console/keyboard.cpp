@@ -2,12 +2,9 @@
 
 #include <new>
 
+#include "console/runtime_error.h"
+
 namespace wheelbase {
-namespace {
-
-constexpr char CursorLeft = 29;
-
-}  // namespace
 
 Keyboard::EditAction Keyboard::actionFor(KeyPress key) {
   // The keys the line editor gives a meaning; every other key is appended. A binding with
@@ -17,10 +14,10 @@ Keyboard::EditAction Keyboard::actionFor(KeyPress key) {
     EditAction action;
   };
   static constexpr Binding Bindings[] = {
-      {{13, 0}, EditAction::Finish},                     // Enter, Ctrl+M
-      {{8, 0}, EditAction::EraseOne},                    // Backspace, Ctrl+H
-      {{0, ScanCode::LeftArrow}, EditAction::EraseOne},  // Left arrow
-      {{27, 0}, EditAction::EraseAll},                   // Esc, Ctrl+[
+      {{13, ScanCode::None}, EditAction::Finish},    // Enter, Ctrl+M
+      {{8, ScanCode::None}, EditAction::EraseOne},   // Backspace, Ctrl+H
+      {{0, ScanCode::Left}, EditAction::EraseOne},   // Left arrow
+      {{27, ScanCode::None}, EditAction::EraseAll},  // Esc, Ctrl+[
   };
   for (const Binding& binding : Bindings) {
     const bool matches = binding.key.character == key.character &&
@@ -37,18 +34,17 @@ std::string Keyboard::pollKey() {
     if (key->character != 0) return std::string(1, static_cast<char>(key->character));
     return std::string{'\0', static_cast<char>(key->scanCode)};
   } catch (const std::bad_alloc&) {
-    errors_.runtimeError(RuntimeErrorNumber::OutOfStringSpace, ErrorLocation::PollKeyString);
+    throw RuntimeError(RuntimeErrorNumber::OutOfStringSpace, ErrorLocation::PollKeyString);
   }
 }
 
 std::string Keyboard::readKeys(std::int16_t count) {
-  if (count < 0)
-    errors_.runtimeError(RuntimeErrorNumber::BadArgument, ErrorLocation::ReadKeysCount);
+  if (count < 0) throw RuntimeError(RuntimeErrorNumber::BadArgument, ErrorLocation::ReadKeysCount);
   std::string keys;
   try {
     keys.reserve(static_cast<std::size_t>(count));
   } catch (const std::bad_alloc&) {
-    errors_.runtimeError(RuntimeErrorNumber::OutOfStringSpace, ErrorLocation::ReadKeysString);
+    throw RuntimeError(RuntimeErrorNumber::OutOfStringSpace, ErrorLocation::ReadKeysString);
   }
   while (keys.size() < static_cast<std::size_t>(count)) {
     keys.push_back(static_cast<char>(waitForKey().character));
@@ -76,19 +72,29 @@ void Keyboard::editLine() {
   if (!wasVisible) screen_.setCursorVisible(true);
   for (;;) {
     const KeyPress key = waitForKey();
-    const EditAction action = actionFor(key);
-    if (action == EditAction::Finish) break;
-    if (action == EditAction::EraseOne) {
-      eraseOne();
-    } else if (action == EditAction::EraseAll) {
-      while (!line_.empty()) eraseOne();
-    } else if (!line_.full()) {
-      const char typed = static_cast<char>(key.character);
-      line_.append(typed);
-      screen_.writeChars(std::string_view(&typed, 1));
+    switch (actionFor(key)) {
+      case EditAction::Finish:
+        if (!wasVisible) screen_.setCursorVisible(false);
+        return;
+      case EditAction::EraseOne:
+        eraseOne();
+        break;
+      case EditAction::EraseAll:
+        while (!line_.empty()) eraseOne();
+        break;
+      case EditAction::Append:
+        append(key.character);
+        break;
     }
   }
-  if (!wasVisible) screen_.setCursorVisible(false);
+}
+
+// A full line takes no more characters and echoes nothing.
+void Keyboard::append(std::uint8_t character) {
+  if (line_.full()) return;
+  const char typed = static_cast<char>(character);
+  line_.append(typed);
+  screen_.writeChars(std::string_view(&typed, 1));
 }
 
 // Takes the last character off the line and blanks one cell behind the cursor, stepping back
@@ -96,7 +102,7 @@ void Keyboard::editLine() {
 void Keyboard::eraseOne() {
   if (line_.empty()) return;
   line_.removeLast();
-  static constexpr char Erase[] = {CursorLeft, ' ', CursorLeft};
+  static constexpr char Erase[] = {TextScreen::CursorLeft, ' ', TextScreen::CursorLeft};
   screen_.writeChars(std::string_view(Erase, sizeof Erase));
 }
 

@@ -2,21 +2,28 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-#include "app/runtime_errors.h"
 #include "console/entry_line.h"
-#include "console/entry_request.h"
-#include "console/key_source.h"
+#include "console/platform.h"
 #include "console/text_screen.h"
 
 namespace wheelbase {
+
+// What a line entry asks: its prompt, whether "? " follows it, and whether the screen line is
+// ended after Enter. The switches are those of the PC's line input; the program always asks
+// with both on.
+struct EntryRequest {
+  std::string_view prompt;
+  bool questionMark = true;
+  bool endLine = true;
+};
 
 // The only reader of user input: a poll that never waits, a read of keys without echo, and
 // the numeric line entry with its editor, echoed on the text screen.
 class Keyboard {
  public:
-  Keyboard(KeySource& keys, TextScreen& screen, RuntimeErrors& errors)
-      : keys_(keys), screen_(screen), errors_(errors) {}
+  Keyboard(KeySource& keys, TextScreen& screen) : keys_(keys), screen_(screen) {}
 
   // Empty when no key waits; else the oldest key's character, or 0 and its scan code.
   std::string pollKey();
@@ -35,11 +42,11 @@ class Keyboard {
 
   KeyPress waitForKey();
   void editLine();
+  void append(std::uint8_t character);
   void eraseOne();
 
   KeySource& keys_;
   TextScreen& screen_;
-  RuntimeErrors& errors_;
   EntryLine line_;
 };
 

@@ -1,33 +1,19 @@
 #include "console/text_screen.h"
 
 #include <algorithm>
+#include <string>
+
+#include "console/runtime_error.h"
 
 namespace wheelbase {
 
-// The ten control codes the writer carries out; every other code is shown as its glyph.
-const std::array<TextScreen::ControlAction, 32> TextScreen::ControlActions = [] {
-  std::array<ControlAction, 32> actions{};
-  actions[7] = &TextScreen::tone;
-  actions[9] = &TextScreen::tab;
-  actions[10] = &TextScreen::carriageReturn;
-  actions[11] = &TextScreen::home;
-  actions[12] = &TextScreen::formFeed;
-  actions[13] = &TextScreen::carriageReturn;
-  actions[28] = &TextScreen::cursorRight;
-  actions[29] = &TextScreen::cursorLeft;
-  actions[30] = &TextScreen::cursorUp;
-  actions[31] = &TextScreen::cursorDown;
-  return actions;
-}();
-
-TextScreen::TextScreen(int columns, int rows, Display& display, RuntimeErrors& errors)
+TextScreen::TextScreen(int columns, int rows, Display& display)
     : columns_(std::clamp(columns, 1, MaxColumns)),
       rows_(std::clamp(rows, 2, MaxRows)),
-      display_(display),
-      errors_(errors) {}
+      display_(display) {}
 
 void TextScreen::clearScreen() {
-  formFeed(false);  // what the control code 12 does
+  clearCells();
   display_.show(*this);
 }
 
@@ -51,14 +37,24 @@ void TextScreen::writeChars(std::string_view text) {
 
 void TextScreen::moveCursor(int row, int column) {
   if (row < 1 || row > rows_ || column < 1 || column > columns_) {
-    errors_.runtimeError(RuntimeErrorNumber::BadArgument, ErrorLocation::MoveCursor);
+    throw RuntimeError(RuntimeErrorNumber::BadArgument, ErrorLocation::MoveCursor);
   }
   cursor_ = {row, column};
   scrollPending_ = false;
   display_.show(*this);
 }
 
-// No function-key legend is ever shown, so there is nothing to take away.
+void TextScreen::advanceToColumn(int column) {
+  const int current = cursor_.column;
+  if (current == column) return;
+  if (current > column) {
+    newLine();
+    writeChars(std::string(static_cast<std::size_t>(column - 1), ' '));
+    return;
+  }
+  writeChars(std::string(static_cast<std::size_t>(column - current), ' '));
+}
+
 void TextScreen::legendOff() {
   display_.show(*this);
 }
@@ -77,11 +73,37 @@ void TextScreen::write(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto code = static_cast<std::uint8_t>(text[i]);
     const bool last = i + 1 == text.size();
-    const ControlAction action = code < ControlActions.size() ? ControlActions[code] : nullptr;
-    if (action != nullptr) {
-      (this->*action)(last);
-    } else {
-      put(code, last);
+    switch (code) {
+      case Tone:
+        ++toneCount_;
+        break;
+      case Tab:
+        tab(last);
+        break;
+      case LineFeed:
+      case CarriageReturn:
+        nextRow();
+        break;
+      case Home:
+        cursor_ = {1, 1};
+        break;
+      case FormFeed:
+        clearCells();
+        break;
+      case CursorRight:
+        cursorRight();
+        break;
+      case CursorLeft:
+        cursorLeft();
+        break;
+      case CursorUp:
+        if (cursor_.row > 1) --cursor_.row;
+        break;
+      case CursorDown:
+        if (cursor_.row < scrollBottom()) ++cursor_.row;
+        break;
+      default:
+        put(code, last);
     }
   }
 }
@@ -116,20 +138,14 @@ void TextScreen::scroll() {
   cursor_ = {scrollBottom(), 1};
 }
 
-void TextScreen::blankCells() {
+void TextScreen::clearCells() {
   std::fill(cells_.begin(), cells_.end(), Cell{});
+  cursor_ = {1, 1};
+  scrollPending_ = false;
+  ++clearCount_;
 }
 
-void TextScreen::tone(bool) {
-  ++toneCount_;
-}
-
-void TextScreen::tab(bool lastOfOperation) {
-  const int blanks = 8 - (cursor_.column - 1) % 8;
-  for (int i = 1; i <= blanks; ++i) put(Cell::Blank, lastOfOperation && i == blanks);
-}
-
-void TextScreen::carriageReturn(bool) {
+void TextScreen::nextRow() {
   cursor_.column = 1;
   if (cursor_.row < scrollBottom()) {
     ++cursor_.row;
@@ -138,18 +154,12 @@ void TextScreen::carriageReturn(bool) {
   }
 }
 
-void TextScreen::home(bool) {
-  cursor_ = {1, 1};
+void TextScreen::tab(bool lastOfOperation) {
+  const int blanks = 8 - (cursor_.column - 1) % 8;
+  for (int i = 1; i <= blanks; ++i) put(Cell::Blank, lastOfOperation && i == blanks);
 }
 
-void TextScreen::formFeed(bool) {
-  blankCells();
-  cursor_ = {1, 1};
-  scrollPending_ = false;
-  ++clearCount_;
-}
-
-void TextScreen::cursorRight(bool) {
+void TextScreen::cursorRight() {
   if (cursor_.column < columns_) {
     ++cursor_.column;
   } else if (cursor_.row < scrollBottom()) {
@@ -157,20 +167,12 @@ void TextScreen::cursorRight(bool) {
   }
 }
 
-void TextScreen::cursorLeft(bool) {
+void TextScreen::cursorLeft() {
   if (cursor_.column > 1) {
     --cursor_.column;
   } else if (cursor_.row > 1) {
     cursor_ = {cursor_.row - 1, columns_};
   }
-}
-
-void TextScreen::cursorUp(bool) {
-  if (cursor_.row > 1) --cursor_.row;
-}
-
-void TextScreen::cursorDown(bool) {
-  if (cursor_.row < scrollBottom()) ++cursor_.row;
 }
 
 }  // namespace wheelbase

@@ -49,10 +49,18 @@ FormulaCase SpeedEstimator::selectCase(float wheelbaseReduction) {
 }
 
 float SpeedEstimator::evaluate(FormulaCase formulaCase, float wheelbaseReduction) {
-  using Formula = long double (*)(long double);
-  static constexpr Formula Formulas[] = {nullptr, case1, case2, case3, nullptr};
-  const Formula formula = Formulas[static_cast<int>(formulaCase)];
-  return formula == nullptr ? 0.0f : static_cast<float>(formula(wheelbaseReduction));
+  switch (formulaCase) {
+    case FormulaCase::Case1:
+      return static_cast<float>(case1(wheelbaseReduction));
+    case FormulaCase::Case2:
+      return static_cast<float>(case2(wheelbaseReduction));
+    case FormulaCase::Case3:
+      return static_cast<float>(case3(wheelbaseReduction));
+    case FormulaCase::BelowRange:
+    case FormulaCase::AboveRange:
+      break;
+  }
+  return 0;
 }
 
 }  // namespace wheelbase

@@ -1,10 +1,9 @@
 #include "flow/program_flow.h"
 
-#include <array>
-
-#include "console/store_single.h"
-#include "estimate/result_line.h"
+#include "console/runtime_error.h"
+#include "estimate/number_reader.h"
 #include "estimate/speed_estimator.h"
+#include "flow/result_line.h"
 #include "flow/screen_texts.h"
 
 namespace wheelbase {
@@ -16,19 +15,39 @@ constexpr ScreenPosition OutOfRangeKeyLinePlace{20, 25};
 }  // namespace
 
 void ProgramFlow::run() {
-  using Step = FlowState (ProgramFlow::*)();
-  static constexpr std::array<Step, 10> Steps{
-      &ProgramFlow::start,       &ProgramFlow::title,
-      &ProgramFlow::classify,    &ProgramFlow::help,
-      &ProgramFlow::result,      &ProgramFlow::outOfRange,
-      &ProgramFlow::askAccuracy, &ProgramFlow::accuracyStatement,
-      &ProgramFlow::askRunAgain, &ProgramFlow::farewell,
-  };
   FlowState state = FlowState::Start;
-  while (state != FlowState::Done) state = (this->*Steps[static_cast<std::size_t>(state)])();
-  lifecycle_.orderlyEnd();
+  while (state != FlowState::Done) state = step(state);
 }
 
+FlowState ProgramFlow::step(FlowState state) {
+  switch (state) {
+    case FlowState::Start:
+      return start();
+    case FlowState::Title:
+      return title();
+    case FlowState::Classify:
+      return classify();
+    case FlowState::Help:
+      return help();
+    case FlowState::Result:
+      return result();
+    case FlowState::OutOfRange:
+      return outOfRange();
+    case FlowState::AskAccuracy:
+      return askAccuracy();
+    case FlowState::AccuracyStatement:
+      return accuracyStatement();
+    case FlowState::AskRunAgain:
+      return askRunAgain();
+    case FlowState::Farewell:
+      return farewell();
+    case FlowState::Done:
+      break;
+  }
+  return FlowState::Done;
+}
+
+// A state of its own for what the PC did once per run: switching off the function-key legend.
 FlowState ProgramFlow::start() {
   screen_.legendOff();
   return FlowState::Title;
@@ -40,16 +59,23 @@ FlowState ProgramFlow::title() {
   writeLines(ScreenTexts::TitleLines);
   endLines(3);
   keyboard_.beginEntry({.prompt = ScreenTexts::EntryPrompt, .questionMark = true, .endLine = true});
-  wheelbaseReduction_ =
-      storeSingle(keyboard_.nextNumber(), lifecycle_, ErrorLocation::StoreReduction);
+  const auto stored = storeSingle(keyboard_.nextNumber());
+  if (!stored) throw RuntimeError(RuntimeErrorNumber::Overflow, ErrorLocation::StoreReduction);
+  wheelbaseReduction_ = *stored;
   return FlowState::Classify;
 }
 
 FlowState ProgramFlow::classify() {
   if (wheelbaseReduction_ == HelpValue) return FlowState::Help;
   const FormulaCase formulaCase = SpeedEstimator::selectCase(wheelbaseReduction_);
-  if (formulaCase == FormulaCase::BelowRange || formulaCase == FormulaCase::AboveRange) {
-    return FlowState::OutOfRange;
+  switch (formulaCase) {
+    case FormulaCase::BelowRange:
+    case FormulaCase::AboveRange:
+      return FlowState::OutOfRange;
+    case FormulaCase::Case1:
+    case FormulaCase::Case2:
+    case FormulaCase::Case3:
+      break;
   }
   estimatedSpeed_ = SpeedEstimator::evaluate(formulaCase, wheelbaseReduction_);
   return FlowState::Result;

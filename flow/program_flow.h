@@ -4,28 +4,42 @@
 #include <string>
 #include <string_view>
 
-#include "app/lifecycle.h"
 #include "console/clock.h"
 #include "console/keyboard.h"
 #include "console/text_screen.h"
-#include "flow/flow_state.h"
 
 namespace wheelbase {
 
+// The states of the program flow, from Start to Done.
+enum class FlowState {
+  Start,
+  Title,
+  Classify,
+  Help,
+  Result,
+  OutOfRange,
+  AskAccuracy,
+  AccuracyStatement,
+  AskRunAgain,
+  Farewell,
+  Done,
+};
+
 // The program's main routine: title and entry, help, result or out-of-range message, the two
-// questions, the accuracy statement and the farewell screen, then the orderly end.
+// questions, the accuracy statement and the farewell screen.
 class ProgramFlow {
  public:
   static constexpr int FarewellSeconds = 5;
   static constexpr float HelpValue = 99;
 
-  ProgramFlow(TextScreen& screen, Keyboard& keyboard, Clock& clock, Lifecycle& lifecycle)
-      : screen_(screen), keyboard_(keyboard), clock_(clock), lifecycle_(lifecycle) {}
+  ProgramFlow(TextScreen& screen, Keyboard& keyboard, Clock& clock)
+      : screen_(screen), keyboard_(keyboard), clock_(clock) {}
 
-  // Never returns: it ends with the orderly end, or earlier with a run-time error.
-  [[noreturn]] void run();
+  // Returns after the farewell pause; a run-time error is thrown from the step that meets it.
+  void run();
 
  private:
+  FlowState step(FlowState state);
   FlowState start();
   FlowState title();
   FlowState classify();
@@ -46,7 +60,6 @@ class ProgramFlow {
   TextScreen& screen_;
   Keyboard& keyboard_;
   Clock& clock_;
-  Lifecycle& lifecycle_;
 
   // The program-wide variables: alive for the whole run, each written before it is read.
   float wheelbaseReduction_ = 0;

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "estimate/result_line.h"
+#include "console/text_screen.h"
 
 namespace wheelbase {
 
@@ -100,9 +100,11 @@ struct ScreenTexts {
       "                          Jo Tallmer,P.I., Lic# 5930";
   // The one answer that counts as yes: the lower-case letter only.
   static constexpr std::string_view YesKey = "y";
-  // The result line's texts.
-  static constexpr std::string_view ResultLabel = ResultLine::Label;
-  static constexpr std::string_view ResultUnit = ResultLine::Unit;
+  // The result line on row 18: the label from column 20, the unit from column 55.
+  static constexpr std::string_view ResultLabel = "ESTIMATED Equivalent Speed =";
+  static constexpr std::string_view ResultUnit = "mph";
+  // Nothing is written on row 25: a terminal of 80 by 24 shows every screen.
+  static constexpr ScreenSize SmallestTerminal{24, 80};
 };
 
 }  // namespace wheelbase

@@ -7,26 +7,20 @@
 #include <string_view>
 
 #include "console/keyboard.h"
-#include "console/store_single.h"
-#include "console/terminal/glyph_table.h"
-#include "console/terminal/key_decoder.h"
-#include "console/terminal/vt_renderer.h"
+#include "console/runtime_error.h"
 #include "console/text_screen.h"
+#include "estimate/number_reader.h"
+#include "vt/glyph_table.h"
+#include "vt/key_decoder.h"
+#include "vt/vt_renderer.h"
 
 namespace {
 
 using namespace wheelbase;
 
-struct Stopped {};
-
-class StopOnError final : public RuntimeErrors {
- protected:
-  void stopWith(RuntimeErrorNumber, ErrorLocation) override { throw Stopped{}; }
-};
-
 class RenderingDisplay final : public Display {
  public:
-  RenderingDisplay() : glyphs_(true), renderer_(glyphs_) { renderer_.resize(25, 80); }
+  RenderingDisplay() : glyphs_(true), renderer_(glyphs_, {24, 80}) { renderer_.resize({25, 80}); }
   void show(const TextScreen& screen) override {
     const ScreenPosition cursor = screen.cursorPosition();
     if (cursor.row < 1 || cursor.row > 25 || cursor.column < 1 || cursor.column > 80) std::abort();
@@ -68,25 +62,22 @@ class DecodedKeys final : public KeySource {
  private:
   std::string_view input_;
   KeyDecoder decoder_;
-  KeyDecoder::Instant now_{};
+  Instant now_{};
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  StopOnError errors;
   RenderingDisplay display;
-  TextScreen screen(80, 25, display, errors);
+  TextScreen screen(80, 25, display);
   DecodedKeys keys(std::string_view(reinterpret_cast<const char*>(data), size));
-  Keyboard keyboard(keys, screen, errors);
+  Keyboard keyboard(keys, screen);
   screen.clearScreen();
-  try {
-    for (int entry = 0; entry < 64 && !keys.exhausted(); ++entry) {
-      keyboard.beginEntry({.prompt = "Wheelbase?", .questionMark = true, .endLine = true});
-      if (keyboard.entryLine().size() > EntryLine::Capacity) std::abort();
-      storeSingle(keyboard.nextNumber(), errors, ErrorLocation::StoreReduction);
-    }
-  } catch (const Stopped&) {
+  // Typing can raise no run-time error: one escaping here is a finding.
+  for (int entry = 0; entry < 64 && !keys.exhausted(); ++entry) {
+    keyboard.beginEntry({.prompt = "Wheelbase?", .questionMark = true, .endLine = true});
+    if (keyboard.entryLine().size() > EntryLine::Capacity) std::abort();
+    storeSingle(keyboard.nextNumber());
   }
   return 0;
 }

@@ -1,99 +1,113 @@
 #include "app/lifecycle.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
-#include <functional>
+#include <stdexcept>
 
-#include "console/text_screen.h"
 #include "tests/support/fakes.h"
 
 namespace wheelbase {
 namespace {
 
-using testing::FakePlatform;
-using testing::ProcessEnded;
+using testing::rowWith;
 
-int endStatus(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const ProcessEnded& ended) {
-    return ended.status;
-  }
-  ADD_FAILURE() << "the process did not end";
-  return -1;
-}
+// A lifecycle on the in-memory parts; the display keeps what was last shown.
+class LifecycleTest : public ::testing::Test {
+ protected:
+  int run(const Lifecycle::Program& program) { return Lifecycle(platform).run(program); }
 
-TEST(Lifecycle, StartUpPreparesTheTerminalWhenBothChecksPass) {
-  FakePlatform platform;
-  Lifecycle lifecycle(platform);
-  lifecycle.startUp();
-  EXPECT_EQ(platform.prepared, 1);
+  testing::CopyingDisplay display;
+  testing::ScriptedKeys keys;
+  testing::FakeTimeSource time{{1000.0L}};
+  testing::FakePlatform platform{display, keys, time};
+};
+
+TEST_F(LifecycleTest, TheProgramRunsOnTheTakenTerminalAndTheOrderlyEndIsStatus0) {
+  bool ran = false;
+  EXPECT_EQ(run([&](TextScreen& screen, Keyboard&, Clock&) {
+              ran = true;
+              EXPECT_EQ(platform.takenOver, 1);
+              EXPECT_EQ(platform.handedBack, 0);
+              EXPECT_EQ(screen.size(), (ScreenSize{25, 80}));
+            }),
+            0);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(platform.handedBack, 1);
   EXPECT_EQ(platform.standardOutput + platform.standardError, "");
 }
 
-TEST(Lifecycle, NoTerminalEndsWithOneLineOnStandardErrorAndStatus1) {
-  FakePlatform platform;
+TEST_F(LifecycleTest, AFailedStartUpCheckEndsWithItsMessageAndStatus1BeforeTheTerminal) {
   platform.problem = "wheelbase-speed: standard input and output must be a terminal";
-  Lifecycle lifecycle(platform);
-  EXPECT_EQ(endStatus([&] { lifecycle.startUp(); }), 1);
+  auto never = [](TextScreen&, Keyboard&, Clock&) { ADD_FAILURE() << "the program ran"; };
+  EXPECT_EQ(run(never), 1);
   EXPECT_EQ(platform.standardError, *platform.problem + "\n");
-  EXPECT_EQ(platform.prepared, 0);
-  EXPECT_EQ(platform.handedBack, 0);
-}
 
-TEST(Lifecycle, MemoryRefusedEndsWithItsMessageAndStatus1) {
-  FakePlatform platform;
+  platform.problem.reset();
   platform.memoryGranted = false;
-  Lifecycle lifecycle(platform);
-  EXPECT_EQ(endStatus([&] { lifecycle.startUp(); }), 1);
+  EXPECT_EQ(run(never), 1);
   EXPECT_EQ(platform.standardOutput, "Program too big to fit in memory");
-  EXPECT_EQ(platform.prepared, 0);
+  EXPECT_EQ(platform.takenOver, 0);
 }
 
-TEST(Lifecycle, OrderlyEndHandsTheTerminalBackWithStatus0) {
-  FakePlatform platform;
-  Lifecycle lifecycle(platform);
-  lifecycle.startUp();
-  EXPECT_EQ(endStatus([&] { lifecycle.orderlyEnd(); }), 0);
-  EXPECT_EQ(platform.handedBack, 1);
-}
-
-TEST(Lifecycle, ReportLineHasTheNumberFormatsBlanks) {
+TEST_F(LifecycleTest, ReportLineHasTheNumberFormatsBlanks) {
   EXPECT_EQ(Lifecycle::reportLine(RuntimeErrorNumber::Overflow, ErrorLocation::StoreReduction),
             "Error 6  at pgm-ctr: 3 ");
   EXPECT_EQ(Lifecycle::reportLine(RuntimeErrorNumber::OutOfStringSpace, ErrorLocation::MoveCursor),
             "Error 14  at pgm-ctr: 1 ");
 }
 
-// A lifecycle whose run-time errors are reported on an in-memory screen.
-class ReportingLifecycle : public ::testing::Test {
- protected:
-  void SetUp() override { lifecycle.reportOn(screen); }
-
-  FakePlatform platform;
-  Lifecycle lifecycle{platform};
-  testing::CountingDisplay display;
-  TextScreen screen{80, 25, display, lifecycle};
-};
-
-TEST_F(ReportingLifecycle, ARunTimeErrorIsReportedBelowTheCursorAndEndsWithItsNumber) {
-  screen.moveCursor(13, 1);
-  EXPECT_EQ(endStatus([&] {
-              lifecycle.runtimeError(RuntimeErrorNumber::Overflow, ErrorLocation::StoreReduction);
+TEST_F(LifecycleTest, ARunTimeErrorAbandonsTheStepIsReportedBelowTheCursorAndEndsWithItsNumber) {
+  bool after = false;
+  EXPECT_EQ(run([&](TextScreen& screen, Keyboard&, Clock&) {
+              screen.moveCursor(13, 1);
+              throw RuntimeError(RuntimeErrorNumber::Overflow, ErrorLocation::StoreReduction);
+              after = true;
             }),
             6);
-  EXPECT_EQ(testing::rowText(screen, 13), std::string(80, ' '));
-  EXPECT_EQ(testing::rowText(screen, 14), testing::rowWith(1, "Error 6  at pgm-ctr: 3 "));
-  EXPECT_EQ(screen.cursorPosition(), (ScreenPosition{14, 24}));
+  EXPECT_FALSE(after);
+  EXPECT_EQ(display.rows[12], std::string(80, ' '));
+  EXPECT_EQ(display.rows[13], rowWith(1, "Error 6  at pgm-ctr: 3 "));
+  EXPECT_EQ(display.cursor, (ScreenPosition{14, 24}));
   EXPECT_EQ(platform.handedBack, 1);
 }
 
-TEST_F(ReportingLifecycle, AReportOnRow24ScrollsFirst) {
-  screen.moveCursor(24, 1);
-  screen.writeChars("last");
-  endStatus([&] { screen.moveCursor(30, 1); });
-  EXPECT_EQ(testing::rowText(screen, 23), testing::rowWith(1, "last"));
-  EXPECT_EQ(testing::rowText(screen, 24), testing::rowWith(1, "Error 5  at pgm-ctr: 1 "));
+TEST_F(LifecycleTest, AReportOnRow24ScrollsFirst) {
+  EXPECT_EQ(run([](TextScreen& screen, Keyboard&, Clock&) {
+              screen.moveCursor(24, 1);
+              screen.writeChars("last");
+              screen.moveCursor(30, 1);
+            }),
+            5);
+  EXPECT_EQ(display.rows[22], rowWith(1, "last"));
+  EXPECT_EQ(display.rows[23], rowWith(1, "Error 5  at pgm-ctr: 1 "));
+}
+
+TEST_F(LifecycleTest, ASignalOrTheTerminalGoneEndsWithItsStatusAndTheTerminalHandedBack) {
+  const struct {
+    RunInterrupted interruption;
+    int status;
+  } cases[] = {{RunInterrupted::bySignal(SIGTERM), 128 + SIGTERM},
+               {RunInterrupted::bySignal(SIGHUP), 128 + SIGHUP},
+               {RunInterrupted::terminalLost(), 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    const int handedBack = platform.handedBack;
+    EXPECT_EQ(run([&](TextScreen&, Keyboard&, Clock&) { throw c.interruption; }), c.status);
+    EXPECT_EQ(platform.handedBack, handedBack + 1);
+  }
+  EXPECT_EQ(platform.standardError, "");
+}
+
+TEST_F(LifecycleTest, AnUnexpectedExceptionIsOneLineOnStandardErrorAfterTheTerminalIsBack) {
+  EXPECT_EQ(run([](TextScreen&, Keyboard&, Clock&) { throw std::logic_error("a broken rule"); }),
+            ExitStatus::InternalFault);
+  EXPECT_EQ(platform.standardError, "wheelbase-speed: internal fault: a broken rule\n");
+  EXPECT_EQ(platform.writtenOnTheTerminal, 0);
+  EXPECT_EQ(platform.handedBack, 1);
+
+  EXPECT_EQ(run([](TextScreen&, Keyboard&, Clock&) { throw 42; }), ExitStatus::InternalFault);
+  EXPECT_EQ(platform.handedBack, 2);
 }
 
 }  // namespace

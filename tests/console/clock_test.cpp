@@ -49,14 +49,5 @@ TEST(Clock, AStartRoundedAboveTheReadingCountsAsNoTimeNotAsADay) {
   EXPECT_EQ(time.lastReading(), 5.0L);
 }
 
-TEST(Clock, APauseReadsNoKey) {
-  testing::ScriptedKeys keys({testing::ScriptedKeys::keysFor("x")});
-  FakeTimeSource time({100.0L});
-  Clock clock(time);
-  clock.pause(5);
-  EXPECT_EQ(keys.waiting(), 1u);
-  EXPECT_EQ(keys.waits, 0);
-}
-
 }  // namespace
 }  // namespace wheelbase

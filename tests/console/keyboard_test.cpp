@@ -2,28 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
-#include <cmath>
-#include <limits>
 #include <string>
 
-#include "console/store_single.h"
+#include "console/runtime_error.h"
 #include "tests/support/fakes.h"
 
 namespace wheelbase {
 namespace {
 
-using testing::RaisedError;
 using testing::rowText;
 using testing::rowWith;
 using testing::ScriptedKeys;
 
-constexpr KeyPress Enter{13, 28};
-constexpr KeyPress Backspace{8, 14};
-constexpr KeyPress LeftArrow{0, 75};
-constexpr KeyPress RightArrow{0, 77};
-constexpr KeyPress F1{0, 59};
-constexpr KeyPress Esc{27, 1};
+constexpr KeyPress Enter{13, ScanCode{28}};
+constexpr KeyPress Backspace{8, ScanCode{14}};
+constexpr KeyPress LeftArrow{0, ScanCode{75}};
+constexpr KeyPress RightArrow{0, ScanCode{77}};
+constexpr KeyPress F1{0, ScanCode{59}};
+constexpr KeyPress Esc{27, ScanCode{1}};
 
 std::vector<KeyPress> typed(std::string_view text) {
   return ScriptedKeys::keysFor(text);
@@ -47,15 +43,14 @@ class KeyboardTest : public ::testing::Test {
   }
 
   testing::CountingDisplay display;
-  testing::RaisingErrors errors;
-  TextScreen screen{80, 25, display, errors};
+  TextScreen screen{80, 25, display};
   ScriptedKeys keys_;
-  Keyboard keyboard{keys_, screen, errors};
+  Keyboard keyboard{keys_, screen};
 };
 
 TEST_F(KeyboardTest, PollKeyReturnsAtOnceWithTheOldestKey) {
   EXPECT_EQ(keyboard.pollKey(), "");
-  type({{'a', 30}, LeftArrow, F1});
+  type({{'a', ScanCode{30}}, LeftArrow, F1});
   EXPECT_EQ(keyboard.pollKey(), "a");
   EXPECT_EQ(keyboard.pollKey(), std::string("\0\x4b", 2));
   EXPECT_EQ(keyboard.pollKey(), std::string("\0\x3b", 2));
@@ -64,7 +59,7 @@ TEST_F(KeyboardTest, PollKeyReturnsAtOnceWithTheOldestKey) {
 }
 
 TEST_F(KeyboardTest, ReadKeysGivesCharactersOnlyAndTheScanCodeGoesWithTheKey) {
-  type({LeftArrow, {'y', 21}});
+  type({LeftArrow, {'y', ScanCode{21}}});
   EXPECT_EQ(keyboard.readKeys(1), std::string(1, '\0'));
   EXPECT_EQ(keyboard.readKeys(1), "y");
   EXPECT_EQ(keyboard.pollKey(), "");
@@ -86,9 +81,9 @@ TEST_F(KeyboardTest, ReadKeysOfZeroReturnsAtOnceAndANegativeCountIsError5) {
   try {
     keyboard.readKeys(-1);
     ADD_FAILURE() << "a negative count was accepted";
-  } catch (const RaisedError& error) {
-    EXPECT_EQ(error.number, RuntimeErrorNumber::BadArgument);
-    EXPECT_EQ(error.location, ErrorLocation::ReadKeysCount);
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.number(), RuntimeErrorNumber::BadArgument);
+    EXPECT_EQ(error.location(), ErrorLocation::ReadKeysCount);
   }
 }
 
@@ -129,7 +124,7 @@ TEST_F(KeyboardTest, TheCursorIsShownOnlyWhileEditing) {
     }
     void awaitKey() override { inner.awaitKey(); }
   } watching(keys_, screen, visibleWhileWaiting);
-  Keyboard watched(watching, screen, errors);
+  Keyboard watched(watching, screen);
   type({Enter});
   watched.beginEntry({.prompt = "", .questionMark = true, .endLine = true});
   EXPECT_TRUE(visibleWhileWaiting);
@@ -183,13 +178,13 @@ TEST_F(KeyboardTest, CtrlLAfterAFiveClearsTheScreenAndTheEntryStillYieldsFive) {
 }
 
 TEST_F(KeyboardTest, KeysWithoutACharacterAppendAZeroCharacter) {
-  type({RightArrow, {'5', 6}, Enter});
+  type({RightArrow, {'5', ScanCode{6}}, Enter});
   enter("P");
   EXPECT_EQ(keyboard.entryLine().text(), std::string("\0"
                                                      "5",
                                                      2));
   EXPECT_EQ(keyboard.nextNumber(), 0);
-  type({{'5', 6}, RightArrow, {'3', 4}, Enter});
+  type({{'5', ScanCode{6}}, RightArrow, {'3', ScanCode{4}}, Enter});
   enter("P");
   EXPECT_EQ(keyboard.nextNumber(), 5);
 }
@@ -225,44 +220,6 @@ TEST_F(KeyboardTest, EachEntryReplacesTheLastLine) {
   enter("P");
   enter("P");
   EXPECT_EQ(keyboard.entryLine().text(), "3");
-}
-
-struct StoreCase {
-  long double value;
-  bool overflows;
-};
-
-TEST(StoreSingle, RoundsToNearestAndReportsOverflowAsError6) {
-  testing::RaisingErrors errors;
-  const StoreCase cases[] = {{1e38L, false}, {3e38L, false},  {-3e38L, false},
-                             {1e39L, true},  {-1e39L, true},  {-4e38L, true},
-                             {1e306L, true}, {1e-40L, false}, {0, false}};
-  for (const StoreCase& c : cases) {
-    SCOPED_TRACE(static_cast<double>(c.value));
-    if (c.overflows) {
-      try {
-        storeSingle(c.value, errors, ErrorLocation::StoreReduction);
-        ADD_FAILURE() << "stored";
-      } catch (const RaisedError& error) {
-        EXPECT_EQ(error.number, RuntimeErrorNumber::Overflow);
-        EXPECT_EQ(error.location, ErrorLocation::StoreReduction);
-      }
-    } else {
-      EXPECT_EQ(storeSingle(c.value, errors, ErrorLocation::StoreReduction),
-                static_cast<float>(c.value));
-    }
-  }
-  // The largest single value and the magnitude just below the halfway point to the next power
-  // of two store; the halfway point itself rounds to infinity.
-  const long double largest = std::numeric_limits<float>::max();
-  const long double halfway = largest + std::ldexp(1.0L, 103);
-  EXPECT_EQ(storeSingle(largest, errors, ErrorLocation::StoreReduction),
-            std::numeric_limits<float>::max());
-  EXPECT_EQ(storeSingle(std::nextafter(halfway, 0.0L), errors, ErrorLocation::StoreReduction),
-            std::numeric_limits<float>::max());
-  EXPECT_THROW(storeSingle(halfway, errors, ErrorLocation::StoreReduction), RaisedError);
-  EXPECT_EQ(storeSingle(0.01L, errors, ErrorLocation::StoreReduction), 0.0099999998f);
-  EXPECT_LT(static_cast<double>(storeSingle(0.01L, errors, ErrorLocation::StoreReduction)), 0.01);
 }
 
 }  // namespace

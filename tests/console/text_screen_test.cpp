@@ -4,20 +4,19 @@
 
 #include <string>
 
+#include "console/runtime_error.h"
 #include "tests/support/fakes.h"
 
 namespace wheelbase {
 namespace {
 
-using testing::RaisedError;
 using testing::rowText;
 using testing::rowWith;
 
 class TextScreenTest : public ::testing::Test {
  protected:
   testing::CountingDisplay display;
-  testing::RaisingErrors errors;
-  TextScreen screen{80, 25, display, errors};
+  TextScreen screen{80, 25, display};
 
   // Marks every row with its number so that scrolling shows which rows moved.
   void fillRows() {
@@ -218,9 +217,9 @@ TEST_F(TextScreenTest, MoveCursorAcceptsTheWholeGridAndRefusesOutsideIt) {
     try {
       screen.moveCursor(position.row, position.column);
       ADD_FAILURE() << "accepted " << position.row << "," << position.column;
-    } catch (const RaisedError& error) {
-      EXPECT_EQ(error.number, RuntimeErrorNumber::BadArgument);
-      EXPECT_EQ(error.location, ErrorLocation::MoveCursor);
+    } catch (const RuntimeError& error) {
+      EXPECT_EQ(error.number(), RuntimeErrorNumber::BadArgument);
+      EXPECT_EQ(error.location(), ErrorLocation::MoveCursor);
     }
     EXPECT_EQ(cursor(), (ScreenPosition{12, 12}));
   }
@@ -307,16 +306,32 @@ TEST_F(TextScreenTest, CursorVisibilityIsKeptAndWritingLeavesIt) {
   EXPECT_FALSE(screen.cursorVisible());
 }
 
+TEST_F(TextScreenTest, AdvanceToColumnFromBelowAtAndBeyond) {
+  screen.moveCursor(3, 48);
+  screen.advanceToColumn(50);
+  EXPECT_EQ(cursor(), (ScreenPosition{3, 50}));
+
+  screen.writeChars("x");
+  screen.moveCursor(3, 50);
+  screen.advanceToColumn(50);
+  EXPECT_EQ(cursor(), (ScreenPosition{3, 50}));
+  EXPECT_EQ(screen.cell(3, 50).code, 'x');
+
+  screen.moveCursor(3, 60);
+  screen.advanceToColumn(50);
+  EXPECT_EQ(cursor(), (ScreenPosition{4, 50}));
+  EXPECT_EQ(rowText(screen, 4), std::string(80, ' '));
+}
+
 TEST(TextScreen40Columns, WrapsAfterColumn40AndRefusesColumn55) {
   testing::CountingDisplay display;
-  testing::RaisingErrors errors;
-  TextScreen screen(40, 25, display, errors);
+  TextScreen screen(40, 25, display);
   screen.moveCursor(3, 35);
   screen.writeChars("0123456789");
   EXPECT_EQ(rowText(screen, 3).substr(34), "012345");
   EXPECT_EQ(rowText(screen, 4).substr(0, 4), "6789");
   screen.moveCursor(18, 40);
-  EXPECT_THROW(screen.moveCursor(18, 55), testing::RaisedError);
+  EXPECT_THROW(screen.moveCursor(18, 55), RuntimeError);
   EXPECT_EQ(screen.cursorPosition(), (ScreenPosition{18, 40}));
 }
 

@@ -8,24 +8,24 @@
 #include <string>
 #include <vector>
 
+#include "app/lifecycle.h"
 #include "flow/screen_texts.h"
 #include "tests/support/fakes.h"
 
 namespace wheelbase {
 namespace {
 
-using testing::ProcessEnded;
-using testing::rowText;
 using testing::rowWith;
 using testing::ScriptedKeys;
 using testing::ScriptExhausted;
 
 // Remembers every row text that was ever on the screen, to tell what was shown and gone, and
 // counts the writes of the out-of-range key line (after each the cursor is at row 20, column 50).
-class HistoryDisplay final : public Display {
+class HistoryDisplay final : public testing::CopyingDisplay {
  public:
   void show(const TextScreen& screen) override {
-    for (int row = 1; row <= screen.rows(); ++row) seen.insert(rowText(screen, row));
+    CopyingDisplay::show(screen);
+    seen.insert(rows.begin(), rows.end());
     if (screen.cursorPosition() == ScreenPosition{20, 50}) ++keyLineWrites;
   }
   std::set<std::string> seen;
@@ -36,7 +36,7 @@ std::vector<KeyPress> keys(std::string_view text) {
   return ScriptedKeys::keysFor(text);
 }
 
-// The whole program on the in-memory screen, keys and clock.
+// The whole program on the in-memory screen, keys and clock, as main runs it.
 class ProgramRun {
  public:
   // Each batch of keys comes at one wait; the first batch is typed ahead.
@@ -44,39 +44,37 @@ class ProgramRun {
 
   // Runs until the program ends (its status) or waits for a key the script lacks (-1).
   int run() {
-    lifecycle_.startUp();
-    lifecycle_.reportOn(screen);
-    try {
-      flow_.run();
-    } catch (const ProcessEnded& ended) {
-      return ended.status;
-    } catch (const ScriptExhausted&) {
-      return -1;
-    }
+    bool exhausted = false;
+    const int status =
+        Lifecycle(platform).run([&](TextScreen& screen, Keyboard& keyboard, Clock& clock) {
+          try {
+            ProgramFlow(screen, keyboard, clock).run();
+          } catch (const ScriptExhausted&) {
+            exhausted = true;
+          }
+        });
+    return exhausted ? -1 : status;
   }
 
   // The screen holds exactly these rows (written from column 1); all others are blank.
   void expectScreen(const std::map<int, std::string>& rows) const {
+    ASSERT_EQ(display_.rows.size(), 25u);
     for (int row = 1; row <= 25; ++row) {
       const auto it = rows.find(row);
       const std::string expected = it == rows.end() ? std::string(80, ' ') : rowWith(1, it->second);
-      EXPECT_EQ(rowText(screen, row), expected) << "row " << row;
+      EXPECT_EQ(this->row(row), expected) << "row " << row;
     }
   }
-  ScreenPosition cursor() const { return screen.cursorPosition(); }
+  const std::string& row(int row) const { return display_.rows.at(std::size_t(row - 1)); }
+  ScreenPosition cursor() const { return display_.cursor; }
+  bool cursorVisible() const { return display_.cursorVisible; }
   bool everShown(std::string_view row) const { return display_.seen.count(std::string(row)) > 0; }
   int keyLineWrites() const { return display_.keyLineWrites; }
 
-  // The parts of the program, in the order they are built.
-  testing::FakePlatform platform;
   testing::FakeTimeSource time{{1000.0L}};
   ScriptedKeys keys_;
   HistoryDisplay display_;
-  Lifecycle lifecycle_{platform};
-  TextScreen screen{80, 25, display_, lifecycle_};
-  Keyboard keyboard_{keys_, screen, lifecycle_};
-  Clock clock_{time};
-  ProgramFlow flow_{screen, keyboard_, clock_, lifecycle_};
+  testing::FakePlatform platform{display_, keys_, time};
 };
 
 std::string prompt(std::string_view typed) {
@@ -119,7 +117,7 @@ TEST_P(Classification, ShowsTheResultOrTheOutOfRangeMessageUnderTheTitle) {
     run.expectScreen(rows);
     EXPECT_EQ(run.cursor(), (ScreenPosition{21, 1}));
   }
-  EXPECT_FALSE(run.screen.cursorVisible());
+  EXPECT_FALSE(run.cursorVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, Classification,
@@ -152,11 +150,11 @@ TEST(ProgramFlow, NinetyNineShowsTheHelpScreenThenAFreshTitle) {
     run.expectScreen(rows);
     EXPECT_EQ(run.cursor(), (ScreenPosition{24, 1}));
 
-    ProgramRun again({keys(std::string(typed) + "\r"), {{0, 59}}});
+    ProgramRun again({keys(std::string(typed) + "\r"), {{0, ScanCode::F1}}});
     ASSERT_EQ(again.run(), -1);
     again.expectScreen(titleWith(""));
     EXPECT_EQ(again.cursor(), (ScreenPosition{12, 61}));
-    EXPECT_TRUE(again.screen.cursorVisible());
+    EXPECT_TRUE(again.cursorVisible());
   }
 }
 
@@ -211,7 +209,7 @@ TEST(ProgramFlow, UpperCaseYIsNoAtBothQuestions) {
 
   ProgramRun farewell({keys("5.1\r"), keys("Y"), keys("Y")});
   EXPECT_EQ(farewell.run(), 0);
-  EXPECT_EQ(rowText(farewell.screen, 8), rowWith(1, ScreenTexts::FarewellBox[0]));
+  EXPECT_EQ(farewell.row(8), rowWith(1, ScreenTexts::FarewellBox[0]));
 }
 
 TEST(ProgramFlow, KeysTypedAheadAnswerTheQuestions) {

@@ -2,29 +2,31 @@
 
 #include <chrono>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/platform.h"
-#include "app/runtime_errors.h"
-#include "console/display.h"
-#include "console/key_source.h"
+#include "console/platform.h"
 #include "console/text_screen.h"
-#include "console/time_source.h"
 
 namespace wheelbase::testing {
 
-// A run-time error, thrown by the fakes so a test can look at the state it left.
-struct RaisedError {
-  RuntimeErrorNumber number;
-  ErrorLocation location;
-};
+// The characters of one row, as code page 437 bytes.
+inline std::string rowText(const TextScreen& screen, int row) {
+  std::string text;
+  for (int column = 1; column <= screen.columns(); ++column) {
+    text += static_cast<char>(screen.cell(row, column).code);
+  }
+  return text;
+}
 
-// The end of the process, thrown by the fake platform.
-struct ProcessEnded {
-  int status;
-};
+// A row as it should read: `text` from `column` on, blanks elsewhere.
+inline std::string rowWith(int column, std::string_view text, int width = 80) {
+  std::string row(static_cast<std::size_t>(width), ' ');
+  row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
+  return row;
+}
 
 // Thrown when a scripted source has nothing more to give: the code under test waited for
 // more than the test planned.
@@ -34,13 +36,6 @@ class CountingDisplay final : public Display {
  public:
   void show(const TextScreen&) override { ++shows; }
   int shows = 0;
-};
-
-class RaisingErrors final : public RuntimeErrors {
- protected:
-  void stopWith(RuntimeErrorNumber number, ErrorLocation location) override {
-    throw RaisedError{number, location};
-  }
 };
 
 // Keys in batches: the first batch is typed ahead; each wait delivers the next batch, and an
@@ -55,7 +50,7 @@ class ScriptedKeys final : public KeySource {
   // Keys for each character of `text`, in one batch per wait, or all typed ahead.
   static std::vector<KeyPress> keysFor(std::string_view text) {
     std::vector<KeyPress> keys;
-    for (const char c : text) keys.push_back({static_cast<std::uint8_t>(c), 0});
+    for (const char c : text) keys.push_back({static_cast<std::uint8_t>(c), ScanCode::None});
     return keys;
   }
 
@@ -114,40 +109,65 @@ class FakeTimeSource final : public TimeSource {
   long double last_ = 0;
 };
 
+// A session on the in-memory parts; destroying it counts as handing the terminal back.
+class FakeSession final : public TerminalSession {
+ public:
+  FakeSession(Display& display, KeySource& keys, TimeSource& time, int& handedBack)
+      : display_(display), keys_(keys), time_(time), handedBack_(handedBack) {}
+  ~FakeSession() override { ++handedBack_; }
+  Display& display() override { return display_; }
+  KeySource& keys() override { return keys_; }
+  TimeSource& time() override { return time_; }
+
+ private:
+  Display& display_;
+  KeySource& keys_;
+  TimeSource& time_;
+  int& handedBack_;
+};
+
 class FakePlatform final : public Platform {
  public:
+  FakePlatform(Display& display, KeySource& keys, TimeSource& time)
+      : display_(display), keys_(keys), time_(time) {}
   std::optional<std::string> terminalProblem() override { return problem; }
   bool reserveMemory() override { return memoryGranted; }
   void writeStandardOutput(std::string_view text) override { standardOutput += text; }
-  void writeStandardError(std::string_view text) override { standardError += text; }
-  void prepare() override { ++prepared; }
-  void handBack() override { ++handedBack; }
+  void writeStandardError(std::string_view text) override {
+    standardError += text;
+    if (handedBack == 0) ++writtenOnTheTerminal;
+  }
+  std::unique_ptr<TerminalSession> takeOver() override {
+    ++takenOver;
+    return std::make_unique<FakeSession>(display_, keys_, time_, handedBack);
+  }
 
   std::optional<std::string> problem;
   bool memoryGranted = true;
   std::string standardOutput;
   std::string standardError;
-  int prepared = 0;
+  int takenOver = 0;
   int handedBack = 0;
+  int writtenOnTheTerminal = 0;  // lines on standard error while the terminal was taken over
 
- protected:
-  void exitProcess(int status) override { throw ProcessEnded{status}; }
+ private:
+  Display& display_;
+  KeySource& keys_;
+  TimeSource& time_;
 };
 
-// The characters of one row, as code page 437 bytes.
-inline std::string rowText(const TextScreen& screen, int row) {
-  std::string text;
-  for (int column = 1; column <= screen.columns(); ++column) {
-    text += static_cast<char>(screen.cell(row, column).code);
+// A display that keeps a copy of what it was last shown, as a terminal would.
+class CopyingDisplay : public Display {
+ public:
+  void show(const TextScreen& screen) override {
+    rows.clear();
+    for (int row = 1; row <= screen.rows(); ++row) rows.push_back(rowText(screen, row));
+    cursor = screen.cursorPosition();
+    cursorVisible = screen.cursorVisible();
   }
-  return text;
-}
-
-// A row as it should read: `text` from `column` on, blanks elsewhere.
-inline std::string rowWith(int column, std::string_view text, int width = 80) {
-  std::string row(static_cast<std::size_t>(width), ' ');
-  row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
-  return row;
-}
+  std::vector<std::string> rows;  // from row 1, as code page 437 bytes
+  ScreenPosition cursor;
+  bool cursorVisible = false;
+};
 
 }  // namespace wheelbase::testing

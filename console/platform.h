@@ -1,0 +1,93 @@
+#pragma once
+
+// What the program needs of the machine it runs on, in parts small enough to fake in memory.
+// Each platform (platform/posix/, and any other beside it) implements these and nothing above
+// them knows which one runs.
+#include <chrono>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/key_press.h"
+
+namespace wheelbase {
+
+class TextScreen;
+
+// A moment on the monotonic clock, which no change of the wall clock moves.
+using Instant = std::chrono::steady_clock::time_point;
+inline constexpr long double SecondsPerDay = 86400;
+
+// Where the text screen shows itself: called at the end of every screen operation, so what
+// an operation wrote is on the display when it returns.
+class Display {
+ public:
+  virtual ~Display() = default;
+  virtual void show(const TextScreen& screen) = 0;
+};
+
+// The platform's keyboard queue: key presses in the order typed.
+class KeySource {
+ public:
+  virtual ~KeySource() = default;
+  // The oldest waiting key press, which is thereby taken; nothing when none waits. Never waits.
+  virtual std::optional<KeyPress> takeKey() = 0;
+  // Returns once a key press is waiting, without taking it. Blocks; never spins.
+  virtual void awaitKey() = 0;
+};
+
+// The time of day as the platform gives it.
+class TimeSource {
+ public:
+  virtual ~TimeSource() = default;
+  // Seconds since local midnight, from 0 up to (not including) SecondsPerDay.
+  virtual long double secondsSinceMidnight() = 0;
+  // Sleeps about this long (it may wake earlier); never spins, and reads no key.
+  virtual void sleepFor(std::chrono::nanoseconds duration) = 0;
+};
+
+// The run stopped from outside, in a wait or while the screen was shown: a signal that ends
+// the program, or the terminal gone. Thrown by a platform's parts; the run unwinds to main.
+class RunInterrupted final : public std::exception {
+ public:
+  enum class Cause { Signal, TerminalLost };
+
+  static RunInterrupted bySignal(int signal) { return RunInterrupted(Cause::Signal, signal); }
+  static RunInterrupted terminalLost() { return RunInterrupted(Cause::TerminalLost, 0); }
+  Cause cause() const { return cause_; }
+  int signal() const { return signal_; }
+  const char* what() const noexcept override { return "run interrupted"; }
+
+ private:
+  RunInterrupted(Cause cause, int signal) : cause_(cause), signal_(signal) {}
+  Cause cause_;
+  int signal_;
+};
+
+// The terminal while the program has it: raw keys, the screen, the waits. Destroying the
+// session hands the terminal back as it was found, the cursor visible where the screen had it.
+class TerminalSession {
+ public:
+  virtual ~TerminalSession() = default;
+  virtual Display& display() = 0;
+  virtual KeySource& keys() = 0;
+  virtual TimeSource& time() = 0;
+};
+
+// The machine before the terminal is taken over: the start-up checks and the standard streams.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  // Why the program cannot run on this standard input and output, or nothing when it can.
+  virtual std::optional<std::string> terminalProblem() = 0;
+  // Reserves the buffers the run needs; false when the memory is not granted.
+  virtual bool reserveMemory() = 0;
+  virtual void writeStandardOutput(std::string_view text) = 0;
+  virtual void writeStandardError(std::string_view text) = 0;
+  // Takes the terminal over; writes nothing to the screen. May throw RunInterrupted.
+  virtual std::unique_ptr<TerminalSession> takeOver() = 0;
+};
+
+}  // namespace wheelbase

@@ -1,0 +1,143 @@
+#include "estimate/number_reader.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+
+namespace wheelbase {
+namespace {
+
+constexpr int MaxDigits = 18;
+constexpr long MaxExponent = 306;
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n';
+}
+
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+int digitValue(char c) {
+  if (isDigit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return 99;
+}
+
+struct Radix {
+  char letter;
+  int base;
+};
+constexpr Radix Radixes[] = {{'H', 16}, {'O', 8}, {'Q', 8}, {'B', 2}};
+
+long double parseRadix(std::string_view text, std::size_t& pos) {
+  ++pos;  // the "&"
+  int base = 8;
+  if (pos < text.size()) {
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(text[pos])));
+    for (const Radix& radix : Radixes) {
+      if (radix.letter == letter) {
+        base = radix.base;
+        ++pos;
+      }
+    }
+  }
+  std::uint32_t value = 0;
+  bool anyDigit = false;
+  bool tooLarge = false;
+  for (; pos < text.size() && digitValue(text[pos]) < base; ++pos) {
+    anyDigit = true;
+    value = value * static_cast<std::uint32_t>(base) +
+            static_cast<std::uint32_t>(digitValue(text[pos]));
+    if (value > 0xFFFF) {
+      tooLarge = true;
+      value = 0;
+    }
+  }
+  if (!anyDigit || tooLarge) return 0;
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+}
+
+// 10^n with a 64-bit significand; exact up to 10^27.
+long double powerOfTen(long n) {
+  long double result = 1;
+  long double square = 10;
+  for (; n > 0; n >>= 1) {
+    if (n & 1) result *= square;
+    square *= square;
+  }
+  return result;
+}
+
+long double parseDecimal(std::string_view text, std::size_t& pos) {
+  auto at = [&](std::size_t i) { return i < text.size() ? text[i] : '\0'; };
+  bool negative = false;
+  if (at(pos) == '+' || at(pos) == '-') negative = at(pos++) == '-';
+
+  std::uint64_t digits = 0;
+  int digitCount = 0;
+  long fractionDigits = 0;
+  bool seenPoint = false;
+  for (;; ++pos) {
+    const char c = at(pos);
+    if (isDigit(c)) {
+      if (++digitCount <= MaxDigits) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+      if (seenPoint) ++fractionDigits;
+    } else if (c == '.' && !seenPoint) {
+      seenPoint = true;
+    } else {
+      break;
+    }
+  }
+  if (digitCount == 0) return 0;
+
+  long exponent = 0;
+  const char letter = at(pos);
+  if (letter == 'E' || letter == 'e' || letter == 'D' || letter == 'd') {
+    ++pos;
+    bool exponentNegative = false;
+    if (at(pos) == '+' || at(pos) == '-') exponentNegative = at(pos++) == '-';
+    if (!isDigit(at(pos))) return 0;
+    for (; isDigit(at(pos)); ++pos) {
+      if (exponent < 1'000'000) exponent = exponent * 10 + (at(pos) - '0');
+    }
+    if (exponentNegative) exponent = -exponent;
+  }
+  if (digitCount > MaxDigits) return 0;
+
+  const long effective = exponent - fractionDigits;
+  if (effective < -MaxExponent || effective > MaxExponent) return 0;
+  long double value = static_cast<long double>(digits);
+  value = effective < 0 ? value / powerOfTen(-effective) : value * powerOfTen(effective);
+  return negative ? -value : value;
+}
+
+long double parseNumber(std::string_view text, std::size_t& position) {
+  if (position < text.size() && text[position] == '&') return parseRadix(text, position);
+  return parseDecimal(text, position);
+}
+
+}  // namespace
+
+long double readNumber(std::string_view line, std::size_t& position) {
+  auto skipBlanks = [&] {
+    while (position < line.size() && isBlank(line[position])) ++position;
+  };
+  skipBlanks();
+  const long double value = parseNumber(line, position);
+  skipBlanks();
+  if (position < line.size() && line[position] == ',') {
+    ++position;
+    skipBlanks();
+  }
+  return value;
+}
+
+std::optional<float> storeSingle(long double value) {
+  const float stored = static_cast<float>(value);
+  if (std::isinf(stored) && !std::isinf(value)) return std::nullopt;
+  return stored;
+}
+
+}  // namespace wheelbase

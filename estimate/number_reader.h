@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace wheelbase {
+
+// Reads the number that starts at `position` in a typed line, as the numeric entry does, and
+// moves `position` past it: the blanks around it and one comma after it are stepped over.
+// Radix form (&H1F, &O17, &B101, &17): a 16-bit two's-complement value. Decimal form: sign,
+// digits with an optional point, optional exponent (E, e, D, d); at most 18 digits and an
+// effective exponent from -306 to 306. Whatever is not such a number gives 0.
+// The value is worked out with a 64-bit significand.
+long double readNumber(std::string_view line, std::size_t& position);
+
+// The value stored in single precision, rounded to nearest; nothing when its magnitude rounds
+// beyond the largest single-precision value (an overflow).
+std::optional<float> storeSingle(long double value);
+
+}  // namespace wheelbase

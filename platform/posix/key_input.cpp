@@ -1,0 +1,42 @@
+#include "platform/posix/key_input.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+
+namespace wheelbase {
+
+std::optional<KeyPress> KeyInput::takeKey() {
+  waiter_.serveSignals();
+  if (decoder_.queued() == 0 && waiter_.inputWaiting()) read();
+  decoder_.expire(std::chrono::steady_clock::now());
+  return decoder_.take();
+}
+
+void KeyInput::awaitKey() {
+  for (;;) {
+    waiter_.serveSignals();
+    decoder_.expire(std::chrono::steady_clock::now());
+    if (decoder_.queued() > 0) return;
+    if (waiter_.wait(decoder_.deadline(), true)) read();
+  }
+}
+
+// End of input or a read error means the terminal went away.
+void KeyInput::read() {
+  char bytes[QueueLimit];
+  for (;;) {
+    const ssize_t count = ::read(fd_, bytes, sizeof bytes);
+    if (count > 0) {
+      decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count)),
+                    std::chrono::steady_clock::now());
+      return;
+    }
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0 && errno == EAGAIN) return;
+    throw RunInterrupted::terminalLost();
+  }
+}
+
+}  // namespace wheelbase

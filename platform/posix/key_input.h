@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "console/platform.h"
+#include "platform/posix/waiter.h"
+#include "vt/key_decoder.h"
+
+namespace wheelbase {
+
+// The keys from the terminal: its bytes read and decoded into the queue of key presses.
+// The terminal is read only when the queue is empty, and one read brings at most QueueLimit
+// bytes: keys beyond a full queue wait in the terminal, and a flood never grows the queue.
+class KeyInput final : public KeySource {
+ public:
+  static constexpr std::size_t QueueLimit = 4096;
+
+  KeyInput(int fd, bool utf8, Waiter& waiter) : fd_(fd), decoder_(utf8), waiter_(waiter) {}
+
+  std::optional<KeyPress> takeKey() override;
+  void awaitKey() override;
+
+ private:
+  void read();
+
+  int fd_;
+  KeyDecoder decoder_;
+  Waiter& waiter_;
+};
+
+}  // namespace wheelbase

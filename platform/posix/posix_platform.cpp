@@ -1,0 +1,60 @@
+#include "platform/posix/posix_platform.h"
+
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "platform/posix/posix_session.h"
+#include "platform/posix/write_all.h"
+
+namespace wheelbase {
+namespace {
+
+bool localeIsUtf8() {
+  std::setlocale(LC_ALL, "");
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+}
+
+}  // namespace
+
+PosixPlatform::PosixPlatform(int inputFd, int outputFd, ScreenSize needed)
+    : inputFd_(inputFd), outputFd_(outputFd), needed_(needed), glyphs_(localeIsUtf8()) {}
+
+std::optional<std::string> PosixPlatform::terminalProblem() {
+  if (!isatty(inputFd_) || !isatty(outputFd_)) {
+    return "wheelbase-speed: standard input and output must be a terminal";
+  }
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0) {
+    return "wheelbase-speed: the terminal cannot position the cursor (TERM is unset or dumb)";
+  }
+  return std::nullopt;
+}
+
+bool PosixPlatform::reserveMemory() {
+  try {
+    buffer_.reserve(64 * 1024);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+void PosixPlatform::writeStandardOutput(std::string_view text) {
+  writeAll(STDOUT_FILENO, text);
+}
+
+void PosixPlatform::writeStandardError(std::string_view text) {
+  writeAll(STDERR_FILENO, text);
+}
+
+std::unique_ptr<TerminalSession> PosixPlatform::takeOver() {
+  return std::make_unique<PosixSession>(inputFd_, outputFd_, glyphs_, needed_, buffer_);
+}
+
+}  // namespace wheelbase

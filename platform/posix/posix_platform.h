@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/platform.h"
+#include "console/text_screen.h"
+#include "vt/glyph_table.h"
+
+namespace wheelbase {
+
+// A POSIX system with a VT-compatible terminal on standard input and output: the locale read
+// once (UTF-8 or the ASCII stand-ins), the start-up checks, and the session on the terminal.
+class PosixPlatform final : public Platform {
+ public:
+  // `needed`: the smallest terminal that shows everything the program writes.
+  PosixPlatform(int inputFd, int outputFd, ScreenSize needed);
+
+  std::optional<std::string> terminalProblem() override;
+  bool reserveMemory() override;
+  void writeStandardOutput(std::string_view text) override;
+  void writeStandardError(std::string_view text) override;
+  std::unique_ptr<TerminalSession> takeOver() override;
+
+ private:
+  int inputFd_;
+  int outputFd_;
+  ScreenSize needed_;
+  GlyphTable glyphs_;
+  std::string buffer_;  // the bytes of one screen update
+};
+
+}  // namespace wheelbase

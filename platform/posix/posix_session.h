@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "console/platform.h"
+#include "platform/posix/key_input.h"
+#include "platform/posix/screen_output.h"
+#include "platform/posix/signal_events.h"
+#include "platform/posix/system_time_source.h"
+#include "platform/posix/terminal_mode.h"
+#include "platform/posix/waiter.h"
+#include "vt/glyph_table.h"
+
+namespace wheelbase {
+
+// The terminal taken over on a POSIX system. Each part takes its share in the constructor, in
+// the order of the members, and the destructor gives the shares back in reverse: the cursor
+// visible where the screen had it, then the terminal's settings, then the signals' actions.
+class PosixSession final : public TerminalSession {
+ public:
+  PosixSession(int inputFd, int outputFd, const GlyphTable& glyphs, ScreenSize needed,
+               std::string& buffer);
+
+  Display& display() override { return output_; }
+  KeySource& keys() override { return keys_; }
+  TimeSource& time() override { return time_; }
+
+ private:
+  SignalEvents signals_;
+  TerminalMode mode_;
+  ScreenOutput output_;
+  Waiter waiter_;
+  KeyInput keys_;
+  SystemTimeSource time_;
+};
+
+}  // namespace wheelbase

@@ -1,0 +1,58 @@
+#include "platform/posix/screen_output.h"
+
+#include <sys/ioctl.h>
+
+#include "platform/posix/write_all.h"
+
+namespace wheelbase {
+
+ScreenOutput::ScreenOutput(int fd, const GlyphTable& glyphs, ScreenSize needed, std::string& buffer)
+    : fd_(fd), renderer_(glyphs, needed), out_(buffer) {
+  readSize();
+}
+
+void ScreenOutput::show(const TextScreen& screen) {
+  screen_ = &screen;
+  renderer_.render(screen, out_);
+  send();
+}
+
+void ScreenOutput::repaint() {
+  readSize();
+  if (screen_ != nullptr) show(*screen_);
+}
+
+void ScreenOutput::handBack() {
+  if (handedBack_ || lost_) return;
+  handedBack_ = true;
+  out_.clear();
+  renderer_.handBack(screen_, out_);
+  writeAll(fd_, out_);
+  out_.clear();
+}
+
+void ScreenOutput::resume() {
+  handedBack_ = false;
+  renderer_.invalidate();
+  repaint();
+}
+
+// A terminal that cannot tell its size is taken to hold the whole grid.
+void ScreenOutput::readSize() {
+  winsize size{};
+  if (ioctl(fd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    renderer_.resize({size.ws_row, size.ws_col});
+  } else {
+    renderer_.resize({TextScreen::MaxRows, TextScreen::MaxColumns});
+  }
+}
+
+void ScreenOutput::send() {
+  const bool sent = writeAll(fd_, out_);
+  out_.clear();
+  if (sent) return;
+  lost_ = true;
+  throw RunInterrupted::terminalLost();
+}
+
+}  // namespace wheelbase

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "console/platform.h"
+#include "console/text_screen.h"
+#include "vt/glyph_table.h"
+#include "vt/vt_renderer.h"
+
+namespace wheelbase {
+
+// The text screen on the terminal: after every screen operation the renderer's bytes for what
+// changed go out in one write. A write that fails means the terminal is gone: the run ends
+// with RunInterrupted. The destructor hands the cursor back.
+class ScreenOutput final : public Display {
+ public:
+  // `buffer` holds the bytes of one update; reserved at start, so drawing allocates nothing.
+  ScreenOutput(int fd, const GlyphTable& glyphs, ScreenSize needed, std::string& buffer);
+  ~ScreenOutput() override { handBack(); }
+  ScreenOutput(const ScreenOutput&) = delete;
+  ScreenOutput& operator=(const ScreenOutput&) = delete;
+
+  void show(const TextScreen& screen) override;
+  // The terminal's size read again and the screen drawn in full: after a resize.
+  void repaint();
+  // The cursor visible where the screen has it (below the notice on a small terminal).
+  // Never fails: a terminal that is gone gets nothing.
+  void handBack();
+  // The terminal is ours again after a while with another program: drawn anew in full.
+  void resume();
+
+ private:
+  void readSize();
+  void send();
+
+  int fd_;
+  VtRenderer renderer_;
+  std::string& out_;
+  const TextScreen* screen_ = nullptr;
+  bool handedBack_ = false;
+  bool lost_ = false;
+};
+
+}  // namespace wheelbase

@@ -1,0 +1,94 @@
+#include "platform/posix/signal_events.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <iterator>
+
+namespace wheelbase {
+namespace {
+
+// The one piece of state a signal handler may touch: where it writes.
+volatile std::sig_atomic_t handlerFd = -1;
+
+// Each signal the program answers and the event it records; 0: ignored, as the keys are.
+struct SignalEvent {
+  int signal;
+  std::uint8_t event;
+};
+constexpr SignalEvent Answered[] = {
+    {SIGWINCH, SignalEvents::Resized},
+    {SIGTERM, SignalEvents::Terminate},
+    {SIGHUP, SignalEvents::HangUp},
+    {SIGTSTP, SignalEvents::Suspend},
+    {SIGCONT, SignalEvents::Continued},
+    {SIGINT, 0},
+    {SIGQUIT, 0},
+    {SIGPIPE, 0},
+};
+static_assert(std::size(Answered) == SignalEvents::AnsweredCount);
+
+extern "C" void recordSignal(int signal) {
+  const int savedErrno = errno;
+  const auto byte = static_cast<unsigned char>(signal);
+  if (handlerFd >= 0) {
+    const ssize_t written = write(handlerFd, &byte, 1);  // a full pipe already holds one
+    static_cast<void>(written);
+  }
+  errno = savedErrno;
+}
+
+void setAction(int signal, void (*handler)(int), struct sigaction* previous = nullptr) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(signal, &action, previous);
+}
+
+}  // namespace
+
+SignalEvents::SignalEvents() {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  readFd_ = fds[0];
+  writeFd_ = fds[1];
+  handlerFd = writeFd_;
+  for (std::size_t i = 0; i < std::size(Answered); ++i) {
+    setAction(Answered[i].signal, Answered[i].event != 0 ? recordSignal : SIG_IGN, &saved_[i]);
+  }
+}
+
+SignalEvents::~SignalEvents() {
+  if (readFd_ < 0) return;
+  for (std::size_t i = 0; i < std::size(Answered); ++i) {
+    sigaction(Answered[i].signal, &saved_[i], nullptr);
+  }
+  handlerFd = -1;
+  close(readFd_);
+  close(writeFd_);
+}
+
+std::uint8_t SignalEvents::take() {
+  if (readFd_ < 0) return 0;
+  std::uint8_t events = 0;
+  unsigned char bytes[64];
+  ssize_t count;
+  while ((count = read(readFd_, bytes, sizeof bytes)) > 0) {
+    for (ssize_t i = 0; i < count; ++i) {
+      for (const SignalEvent& entry : Answered) {
+        if (entry.signal == bytes[i]) events |= entry.event;
+      }
+    }
+  }
+  return events;
+}
+
+void SignalEvents::stopProcess() {
+  setAction(SIGTSTP, SIG_DFL);
+  raise(SIGTSTP);  // an orphaned process group is not stopped: the program simply goes on
+  setAction(SIGTSTP, recordSignal);
+}
+
+}  // namespace wheelbase

@@ -1,0 +1,31 @@
+#include "platform/posix/terminal_mode.h"
+
+namespace wheelbase {
+
+TerminalMode::TerminalMode(int fd) : fd_(fd) {
+  termios mode{};
+  if (tcgetattr(fd_, &mode) == 0) saved_ = mode;
+  resume();
+}
+
+void TerminalMode::handBack() {
+  if (!raw_) return;
+  raw_ = false;
+  tcsetattr(fd_, TCSADRAIN, &*saved_);
+}
+
+void TerminalMode::resume() {
+  if (!saved_) return;
+  termios raw = *saved_;
+  raw.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INLCR | IGNCR | INPCK | ISTRIP | IXON |
+                                        IXOFF | PARMRK);
+  raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  raw.c_cflag = (raw.c_cflag & ~static_cast<tcflag_t>(CSIZE | PARENB)) | CS8;
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  tcsetattr(fd_, TCSADRAIN, &raw);
+  raw_ = true;
+}
+
+}  // namespace wheelbase

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <termios.h>
+
+#include <optional>
+
+namespace wheelbase {
+
+// The terminal's settings while the program has it: raw from the constructor on, given back
+// as they were found by handBack() and by the destructor. Raw: no echo, no line editing, no
+// signals or flow control from keys (Ctrl+C, Ctrl+Z, Ctrl+S arrive as characters), Enter as
+// CR, no output processing. On a descriptor that is no terminal it does nothing.
+class TerminalMode {
+ public:
+  explicit TerminalMode(int fd);
+  ~TerminalMode() { handBack(); }
+  TerminalMode(const TerminalMode&) = delete;
+  TerminalMode& operator=(const TerminalMode&) = delete;
+
+  // The settings as they were found; keys typed ahead stay for whatever reads them next.
+  void handBack();
+  // Raw again after a handBack, when the program goes on (SIGCONT).
+  void resume();
+
+ private:
+  int fd_;
+  std::optional<termios> saved_;
+  bool raw_ = false;
+};
+
+}  // namespace wheelbase

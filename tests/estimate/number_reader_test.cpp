@@ -1,0 +1,127 @@
+#include "estimate/number_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace wheelbase {
+namespace {
+
+long double numberFrom(std::string_view typed) {
+  std::size_t position = 0;
+  return readNumber(typed, position);
+}
+
+struct NumberCase {
+  std::string typed;
+  long double value;
+};
+
+std::string NumberName(const ::testing::TestParamInfo<NumberCase>& info) {
+  std::string name = "n" + std::to_string(info.index) + "_";
+  for (const char c : info.param.typed)
+    name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+}
+
+class NumberReadingTest : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberReadingTest, YieldsTheLeadingNumber) {
+  EXPECT_EQ(numberFrom(GetParam().typed), GetParam().value) << '"' << GetParam().typed << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Decimal, NumberReadingTest,
+    ::testing::Values(NumberCase{"", 0}, NumberCase{"abc", 0}, NumberCase{"-", 0},
+                      NumberCase{".", 0}, NumberCase{"- 5", 0}, NumberCase{"E5", 0},
+                      NumberCase{"5E", 0}, NumberCase{"5E+", 0}, NumberCase{"12abc", 12},
+                      NumberCase{" 12 ", 12}, NumberCase{"1 2", 1}, NumberCase{"1,5", 1},
+                      NumberCase{"1,500", 1}, NumberCase{"1.2.3", 1.2L}, NumberCase{"+7", 7},
+                      NumberCase{"-7", -7}, NumberCase{".5", 0.5L}, NumberCase{"5.", 5},
+                      NumberCase{"9.9E1", 99}, NumberCase{"990d-1", 99}, NumberCase{"1e2", 100},
+                      NumberCase{"5.1", 5.1L}, NumberCase{"0.01", 0.01L},
+                      NumberCase{"123456789012345678", 123456789012345678.0L},
+                      NumberCase{"1234567890123456789", 0}, NumberCase{"0000000000000000005", 0},
+                      NumberCase{"5.000000000000000000", 0}, NumberCase{"5.00000000000000000", 5},
+                      NumberCase{"1E307", 0}, NumberCase{"0.1E-306", 0}, NumberCase{"1E-307", 0},
+                      NumberCase{"1E3", 1000}, NumberCase{"1E0000000000000000000000002", 100},
+                      NumberCase{"\t\n12", 12}, NumberCase{"\n12", 12},
+                      NumberCase{std::string("\0"
+                                             "5",
+                                             2),
+                                 0},
+                      NumberCase{std::string("5\0"
+                                             "3",
+                                             3),
+                                 5}),
+    NumberName);
+
+INSTANTIATE_TEST_SUITE_P(Radix, NumberReadingTest,
+                         ::testing::Values(NumberCase{"&H63", 99}, NumberCase{"&h63", 99},
+                                           NumberCase{"&143", 99}, NumberCase{"&O143", 99},
+                                           NumberCase{"&q143", 99}, NumberCase{"&B1100011", 99},
+                                           NumberCase{"&HFFFF", -1}, NumberCase{"&H8000", -32768},
+                                           NumberCase{"&H7FFF", 32767}, NumberCase{"&H10000", 0},
+                                           NumberCase{"&H", 0}, NumberCase{"&8", 0},
+                                           NumberCase{"&", 0}, NumberCase{"&17", 15},
+                                           NumberCase{"&hff.5", 255}, NumberCase{"&B102", 2}),
+                         NumberName);
+
+TEST(NumberReading, CarriesASingleRoundingWithA64BitSignificand) {
+  // 5.1 is 51 / 10 rounded once; a second rounding through double would give another value.
+  EXPECT_EQ(numberFrom("5.1"), 51.0L / 10.0L);
+  EXPECT_EQ(numberFrom("0.011"), 11.0L / 1000.0L);
+  EXPECT_EQ(numberFrom("123456789012345678E-20"), 123456789012345678.0L / 1e20L);
+}
+
+TEST(NumberReading, TheEffectiveExponentMayReachPlusOrMinus306) {
+  const struct {
+    const char* typed;
+    long double value;
+  } cases[] = {{"1E306", 1e306L}, {"10E306", 1e307L}, {"1E-306", 1e-306L},
+               {"1E38", 1e38L},   {"1E39", 1e39L},    {"-4E38", -4e38L}};
+  for (const auto& c : cases) {
+    EXPECT_NEAR(static_cast<double>(numberFrom(c.typed) / c.value), 1.0, 1e-15) << c.typed;
+  }
+}
+
+TEST(NumberReading, StepsOverTheNumberTheBlanksAndOneComma) {
+  const std::string_view line = "12 , 7x";
+  std::size_t position = 0;
+  EXPECT_EQ(readNumber(line, position), 12);
+  EXPECT_EQ(position, 5u);
+  EXPECT_EQ(readNumber(line, position), 7);
+  EXPECT_EQ(readNumber(line, position), 0);
+}
+
+TEST(StoreSingle, RoundsToNearestAndGivesNothingOnOverflow) {
+  const struct {
+    long double value;
+    bool overflows;
+  } cases[] = {{1e38L, false}, {3e38L, false}, {-3e38L, false}, {1e39L, true}, {-1e39L, true},
+               {-4e38L, true}, {1e306L, true}, {1e-40L, false}, {0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<double>(c.value));
+    const std::optional<float> stored = storeSingle(c.value);
+    if (c.overflows) {
+      EXPECT_FALSE(stored);
+    } else {
+      EXPECT_EQ(stored, static_cast<float>(c.value));
+    }
+  }
+  // The largest single value and the magnitude just below the halfway point to the next power
+  // of two store; the halfway point itself rounds to infinity.
+  const long double largest = std::numeric_limits<float>::max();
+  const long double halfway = largest + std::ldexp(1.0L, 103);
+  EXPECT_EQ(storeSingle(largest), std::numeric_limits<float>::max());
+  EXPECT_EQ(storeSingle(std::nextafter(halfway, 0.0L)), std::numeric_limits<float>::max());
+  EXPECT_FALSE(storeSingle(halfway));
+  EXPECT_EQ(storeSingle(0.01L), 0.0099999998f);
+  EXPECT_LT(static_cast<double>(*storeSingle(0.01L)), 0.01);
+}
+
+}  // namespace
+}  // namespace wheelbase

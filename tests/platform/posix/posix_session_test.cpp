@@ -1,0 +1,178 @@
+// The POSIX session on pipes in place of a terminal: what its waits read and leave, and how
+// signals and a terminal that goes away end the run.
+#include "platform/posix/posix_session.h"
+
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+#include "console/clock.h"
+
+namespace wheelbase {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::chrono::microseconds cpuUsed() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return std::chrono::seconds(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         std::chrono::microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+class PosixSessionTest : public ::testing::Test {
+ protected:
+  PosixSessionTest() {
+    if (pipe(input) != 0 || pipe(output) != 0) ADD_FAILURE() << "no pipes";
+  }
+  ~PosixSessionTest() override {
+    for (const int fd : {input[0], input[1], output[0], output[1]}) close(fd);
+  }
+  PosixSession session() { return PosixSession(input[0], output[1], glyphs, {24, 80}, buffer); }
+  void type(std::string_view bytes) {
+    ASSERT_EQ(write(input[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  // What is still in the terminal, unread.
+  int unread() const {
+    int count = 0;
+    ioctl(input[0], FIONREAD, &count);
+    return count;
+  }
+  template <typename Action>
+  static std::optional<RunInterrupted> interruption(Action action) {
+    try {
+      action();
+    } catch (const RunInterrupted& interrupted) {
+      return interrupted;
+    }
+    return std::nullopt;
+  }
+
+  int input[2] = {-1, -1};
+  int output[2] = {-1, -1};
+  GlyphTable glyphs{true};
+  std::string buffer;
+};
+
+TEST_F(PosixSessionTest, AWaitForAKeyReadsItAndAPauseLeavesKeysInTheTerminal) {
+  PosixSession terminal = session();
+  type("abc");
+  terminal.time().sleepFor(50ms);
+  EXPECT_EQ(unread(), 3);
+  terminal.keys().awaitKey();
+  EXPECT_EQ(terminal.keys().takeKey(), (KeyPress{'a', ScanCode::None}));
+  EXPECT_EQ(unread(), 0);
+}
+
+TEST_F(PosixSessionTest, KeysBeyondAFullQueueWaitInTheTerminal) {
+  PosixSession terminal = session();
+  type(std::string(KeyInput::QueueLimit + 100, '1'));
+  ASSERT_TRUE(terminal.keys().takeKey());
+  EXPECT_EQ(unread(), 100);
+  for (std::size_t key = 1; key < KeyInput::QueueLimit; ++key)
+    ASSERT_TRUE(terminal.keys().takeKey());
+  EXPECT_EQ(unread(), 100);  // the queue is empty now: the next take reads again
+  ASSERT_TRUE(terminal.keys().takeKey());
+  EXPECT_EQ(unread(), 0);
+}
+
+TEST_F(PosixSessionTest, SigtermAndSighupInAWaitEndTheRunAndTheirHandlersGoWithTheSession) {
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    {
+      PosixSession terminal = session();
+      raise(signal);
+      const auto ended = interruption([&] { terminal.keys().awaitKey(); });
+      ASSERT_TRUE(ended);
+      EXPECT_EQ(ended->cause(), RunInterrupted::Cause::Signal);
+      EXPECT_EQ(ended->signal(), signal);
+    }
+    struct sigaction now {};
+    sigaction(signal, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL);
+  }
+}
+
+TEST_F(PosixSessionTest, TheTerminalGoneEndsAWaitForAKeyAndAPause) {
+  PosixSession terminal = session();
+  close(input[1]);
+  input[1] = -1;
+  for (const bool pause : {false, true}) {
+    SCOPED_TRACE(pause);
+    const auto ended = interruption([&] {
+      if (pause) {
+        terminal.time().sleepFor(10s);
+      } else {
+        terminal.keys().awaitKey();
+      }
+    });
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->cause(), RunInterrupted::Cause::TerminalLost);
+  }
+}
+
+TEST_F(PosixSessionTest, TheTimeSourceReadsTheLocalTimeOfDay) {
+  PosixSession terminal = session();
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const long double expected = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+  const long double reading = terminal.time().secondsSinceMidnight();
+  EXPECT_GE(reading, 0);
+  EXPECT_LT(reading, 86400);
+  const long double gap = std::fabs(reading - expected);
+  EXPECT_TRUE(gap < 2 || gap > 86398) << static_cast<double>(reading);
+}
+
+// One test of behaviour in time, with bounds a loaded machine cannot break.
+TEST_F(PosixSessionTest, AFiveSecondPauseLastsFiveSecondsAndSleeps) {
+  PosixSession terminal = session();
+  Clock clock(terminal.time());
+  const auto cpuBefore = cpuUsed();
+  const auto start = std::chrono::steady_clock::now();
+  clock.pause(5);
+  const std::chrono::duration<double> lasted = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(lasted.count(), 5.0);
+  EXPECT_LT(lasted.count(), 5.5);
+  const auto cpu = cpuUsed() - cpuBefore;
+  RecordProperty("pause_cpu_microseconds", std::to_string(cpu.count()));
+  EXPECT_LT(cpu, std::chrono::milliseconds(250));  // a spinning pause would use about 5 s
+}
+
+TEST(TerminalMode, RawWhileHeldAndGivenBackAsFound) {
+  int master = -1;
+  int slave = -1;
+  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  termios before{};
+  tcgetattr(slave, &before);
+  auto settings = [&] {
+    termios now{};
+    tcgetattr(slave, &now);
+    return now;
+  };
+  {
+    TerminalMode mode(slave);
+    EXPECT_EQ(settings().c_lflag & (ICANON | ECHO | ISIG), 0u);
+    EXPECT_EQ(settings().c_iflag & (ICRNL | IXON), 0u);
+    mode.handBack();
+    EXPECT_EQ(settings().c_lflag, before.c_lflag);
+    mode.resume();
+    EXPECT_EQ(settings().c_lflag & ICANON, 0u);
+  }
+  const termios after = settings();
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
+  EXPECT_EQ(after.c_oflag, before.c_oflag);
+  close(master);
+  close(slave);
+}
+
+}  // namespace
+}  // namespace wheelbase

@@ -1,0 +1,189 @@
+#include "vt/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace wheelbase {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::vector<KeyPress> decode(std::string_view bytes, bool utf8 = true) {
+  KeyDecoder decoder(utf8);
+  const Instant start{};
+  decoder.feed(bytes, start);
+  decoder.expire(start + 1s);
+  std::vector<KeyPress> keys;
+  while (auto key = decoder.take()) keys.push_back(*key);
+  return keys;
+}
+
+KeyPress key(std::uint8_t character, std::uint8_t scanCode) {
+  return {character, ScanCode{scanCode}};
+}
+KeyPress character(char c) {
+  return key(static_cast<std::uint8_t>(c), 0);
+}
+KeyPress scan(std::uint8_t code) {
+  return key(0, code);
+}
+
+struct DecodeCase {
+  const char* name;
+  std::string bytes;
+  std::vector<KeyPress> keys;
+};
+
+class KeyDecoderTable : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(KeyDecoderTable, DecodesToPcKeyPresses) {
+  EXPECT_EQ(decode(GetParam().bytes), GetParam().keys);
+}
+
+// The sequences as xterm (ctlseqs), VTE, tmux, rxvt and the Linux console (console_codes)
+// document them for the PC keys.
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyDecoderTable,
+    ::testing::Values(
+        DecodeCase{"Letters", "aZ5", {character('a'), character('Z'), character('5')}},
+        DecodeCase{"Enter", "\r", {key(13, 28)}},
+        DecodeCase{"BackspaceAsDel", "\x7f", {key(8, 14)}},
+        DecodeCase{"BackspaceAsCtrlH", "\b", {key(8, 14)}}, DecodeCase{"Tab", "\t", {key(9, 15)}},
+        DecodeCase{"CtrlCAndCtrlZAreCharacters", "\x03\x1a", {key(3, 0), key(26, 0)}},
+        DecodeCase{"LineFeed", "\n", {key(10, 0)}},
+        DecodeCase{"CtrlAtIsAKeyWithoutACharacter", std::string(1, '\0'), {scan(3)}},
+        DecodeCase{"UpDownRightLeftCsi",
+                   "\x1b[A\x1b[B\x1b[C\x1b[D",
+                   {scan(72), scan(80), scan(77), scan(75)}},
+        DecodeCase{"UpDownRightLeftSs3",
+                   "\x1bOA\x1bOB\x1bOC\x1bOD",
+                   {scan(72), scan(80), scan(77), scan(75)}},
+        DecodeCase{
+            "HomeEndXterm", "\x1b[H\x1b[F\x1bOH\x1bOF", {scan(71), scan(79), scan(71), scan(79)}},
+        DecodeCase{"HomeEndVt", "\x1b[1~\x1b[4~", {scan(71), scan(79)}},
+        DecodeCase{"HomeEndRxvt", "\x1b[7~\x1b[8~", {scan(71), scan(79)}},
+        DecodeCase{"InsDelPgUpPgDn",
+                   "\x1b[2~\x1b[3~\x1b[5~\x1b[6~",
+                   {scan(82), scan(83), scan(73), scan(81)}},
+        DecodeCase{
+            "F1ToF4Ss3", "\x1bOP\x1bOQ\x1bOR\x1bOS", {scan(59), scan(60), scan(61), scan(62)}},
+        DecodeCase{"F1ToF4Vt",
+                   "\x1b[11~\x1b[12~\x1b[13~\x1b[14~",
+                   {scan(59), scan(60), scan(61), scan(62)}},
+        DecodeCase{"F1ToF5LinuxConsole",
+                   "\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E",
+                   {scan(59), scan(60), scan(61), scan(62), scan(63)}},
+        DecodeCase{
+            "F5ToF12",
+            "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~\x1b[23~\x1b[24~",
+            {scan(63), scan(64), scan(65), scan(66), scan(67), scan(68), scan(133), scan(134)}},
+        DecodeCase{"ModifiedArrowIsTheArrow", "\x1b[1;5D\x1b[1;2A", {scan(75), scan(72)}},
+        DecodeCase{"ModifiedTildeKeyIsTheKey", "\x1b[3;5~\x1b[15;2~", {scan(83), scan(63)}},
+        DecodeCase{"ModifiedF1Xterm", "\x1b[1;2P", {scan(59)}},
+        DecodeCase{"ShiftTab", "\x1b[Z", {scan(15)}},
+        DecodeCase{"AltLetters",
+                   "\x1b"
+                   "a\x1b"
+                   "Q\x1bm",
+                   {scan(30), scan(16), scan(50)}},
+        DecodeCase{"AltDigit",
+                   "\x1b"
+                   "1\x1b"
+                   "0",
+                   {scan(120), scan(129)}},
+        DecodeCase{"EscAlone", "\x1b", {key(27, 1)}},
+        DecodeCase{"EscEsc", "\x1b\x1b", {key(27, 1), key(27, 1)}},
+        DecodeCase{"UnknownSequenceIsOneKeyAndEatsNothingAfter",
+                   "\x1b[99~5\x1b[200;1;2q7",
+                   {scan(0), character('5'), scan(0), character('7')}},
+        DecodeCase{"PasteMarksAndFocusReportsAreNoKeys",
+                   "\x1b[200~12\x1b[201~\x1b[I\x1b[O3",
+                   {character('1'), character('2'), character('3')}},
+        DecodeCase{"BrokenSequenceLeavesTheNextKey", "\x1b[1\r", {scan(0), key(13, 28)}},
+        DecodeCase{"LongSequenceIsOneKey",
+                   "\x1b[" + std::string(100, '1') + "~x",
+                   {scan(0), character('x')}},
+        DecodeCase{"Utf8ToCodePage437",
+                   "\xc3\xa9\xe2\x95\x94\xc2\xa0",
+                   {key(0x82, 0), key(0xC9, 0), key(0xFF, 0)}},
+        DecodeCase{"Utf8WithoutACodePage437CodeIsDropped",
+                   "\xe2\x82\xac"
+                   "1\xf0\x9f\x98\x80"
+                   "2",
+                   {character('1'), character('2')}},
+        DecodeCase{"Utf8LowGlyphsAreDroppedNotControlCodes",
+                   "\xe2\x99\xaa"
+                   "3",
+                   {character('3')}},
+        DecodeCase{
+            "InvalidUtf8IsDroppedAndTheNextByteKept",
+            "\xc3"
+            "4\xff"
+            "5\x80"
+            "6\xc0\xaf"
+            "7\xed\xa0\x80"
+            "8",
+            {character('4'), character('5'), character('6'), character('7'), character('8')}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KeyDecoder, WithoutUtf8HighBytesAreDropped) {
+  EXPECT_EQ(decode("\xc3\xa9"
+                   "a",
+                   false),
+            std::vector<KeyPress>{character('a')});
+}
+
+TEST(KeyDecoder, EscAloneWaitsForTheTimeoutBeforeItIsAKey) {
+  KeyDecoder decoder(true);
+  const Instant start{};
+  decoder.feed("\x1b", start);
+  ASSERT_TRUE(decoder.deadline());
+  EXPECT_EQ(*decoder.deadline(), start + KeyDecoder::EscapeTimeout);
+  decoder.expire(start + 49ms);
+  EXPECT_EQ(decoder.queued(), 0u);
+  decoder.expire(start + 50ms);
+  EXPECT_EQ(decoder.take(), key(27, 1));
+  EXPECT_FALSE(decoder.deadline());
+}
+
+TEST(KeyDecoder, ASequenceSplitAcrossReadsWithinTheTimeoutIsOneKey) {
+  KeyDecoder decoder(true);
+  const Instant start{};
+  decoder.feed("\x1b", start);
+  decoder.feed("[", start + 20ms);
+  decoder.expire(start + 60ms);  // 40 ms after its last byte: still waiting
+  decoder.feed("D", start + 65ms);
+  EXPECT_EQ(decoder.take(), key(0, 75));
+  EXPECT_EQ(decoder.queued(), 0u);
+}
+
+TEST(KeyDecoder, AByteAfterTheTimeoutFollowsAnEscKey) {
+  KeyDecoder decoder(true);
+  const Instant start{};
+  decoder.feed("\x1b", start);
+  decoder.feed("a", start + 80ms);
+  EXPECT_EQ(decoder.take(), key(27, 1));
+  EXPECT_EQ(decoder.take(), character('a'));
+}
+
+TEST(KeyDecoder, AnUnfinishedSequenceTimesOutAsOneKeyWithoutACharacter) {
+  KeyDecoder decoder(true);
+  const Instant start{};
+  decoder.feed("\x1b[1;", start);
+  decoder.expire(start + 100ms);
+  EXPECT_EQ(decoder.take(), scan(0));
+  EXPECT_EQ(decoder.queued(), 0u);
+}
+
+TEST(KeyDecoder, ALongPasteIsQueuedInOrder) {
+  std::string paste;
+  for (int i = 0; i < 5000; ++i) paste += static_cast<char>('0' + i % 10);
+  const auto keys = decode(paste);
+  ASSERT_EQ(keys.size(), paste.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) ASSERT_EQ(keys[i], character(paste[i])) << i;
+}
+
+}  // namespace
+}  // namespace wheelbase

@@ -1,0 +1,221 @@
+#include "vt/vt_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/fakes.h"
+#include "tests/support/vterm_screen.h"
+
+namespace wheelbase {
+namespace {
+
+using testing::VtermScreen;
+
+// The renderer as the real display: after every screen operation its bytes go into a real
+// terminal emulator, which must then show exactly the grid.
+class RenderedScreen final : public Display {
+ public:
+  explicit RenderedScreen(int rows = 25, int columns = 80, bool utf8 = true)
+      : glyphs(utf8), renderer(glyphs, {24, 80}), terminal(rows, columns) {
+    renderer.resize({rows, columns});
+  }
+  void show(const TextScreen& screen) override {
+    std::string bytes;
+    renderer.render(screen, bytes);
+    sent += bytes.size();
+    lastBytes = bytes;
+    terminal.feed(bytes);
+  }
+
+  GlyphTable glyphs;
+  VtRenderer renderer;
+  VtermScreen terminal;
+  std::size_t sent = 0;
+  std::string lastBytes;
+};
+
+class VtRendererTest : public ::testing::Test {
+ protected:
+  // Every cell of the terminal equals the grid's glyph, and the cursor agrees when shown.
+  void expectTerminalShowsTheScreen() {
+    const int rows = std::min(screen.rows(), display.terminal.rows());
+    for (int row = 1; row <= rows; ++row) {
+      std::string expected;
+      for (int column = 1; column <= 80; ++column) {
+        expected += display.glyphs.glyph(screen.cell(row, column).code);
+      }
+      EXPECT_EQ(display.terminal.row(row).substr(0, expected.size()), expected) << "row " << row;
+    }
+    EXPECT_EQ(display.terminal.cursorVisible(), screen.cursorVisible());
+    if (screen.cursorVisible()) {
+      EXPECT_EQ(display.terminal.cursorRow(), screen.cursorPosition().row);
+      EXPECT_EQ(display.terminal.cursorColumn(), screen.cursorPosition().column);
+    }
+  }
+
+  RenderedScreen display;
+  TextScreen screen{80, 25, display};
+};
+
+TEST_F(VtRendererTest, NothingIsDrawnBeforeTheFirstClearingButTheCursorIsHidden) {
+  display.terminal.feed("old content");
+  screen.legendOff();
+  EXPECT_EQ(display.terminal.row(1).substr(0, 11), "old content");
+  EXPECT_FALSE(display.terminal.cursorVisible());
+}
+
+TEST_F(VtRendererTest, SequencesOfOperationsEndWithTheTerminalShowingTheGrid) {
+  display.terminal.feed("old content\r\nmore");
+  screen.clearScreen();
+  screen.moveCursor(5, 24);
+  screen.writeText("Motorcycle Speed Estimation");
+  screen.newLine();
+  screen.moveCursor(8, 23);
+  screen.writeText("\xC9\xCD\xCD\xBB");
+  screen.moveCursor(9, 23);
+  screen.writeText("\xBA  \xBA");
+  screen.moveCursor(10, 23);
+  screen.writeText("\xC8\xCD\xCD\xBC");
+  screen.moveCursor(12, 70);
+  screen.writeChars(std::string(30, 'w'));  // wraps at column 80
+  screen.setCursorVisible(true);
+  screen.writeChars("\x1d \x1d");
+  screen.moveCursor(1, 1);
+  screen.writeChars(std::string{1, 8, 27, 0, '\xFF', '\x7F'});
+  expectTerminalShowsTheScreen();
+  EXPECT_EQ(display.terminal.row(8).substr(0, 22 + 12), std::string(22, ' ') + "╔══╗");
+}
+
+TEST_F(VtRendererTest, RewritingTheSameTextInTheSameCellsSendsNothing) {
+  screen.clearScreen();
+  screen.moveCursor(20, 25);
+  screen.writeText("Press any key to continue");
+  screen.newLine();
+  const std::size_t before = display.sent;
+  for (int i = 0; i < 10; ++i) {
+    screen.moveCursor(20, 25);
+    screen.writeText("Press any key to continue");
+    screen.newLine();
+  }
+  EXPECT_EQ(display.sent, before);
+}
+
+TEST_F(VtRendererTest, ScrollingIsDrawnCellByCellAndRow25StaysPut) {
+  screen.clearScreen();
+  for (int row = 1; row <= 25; ++row) {
+    screen.moveCursor(row, 1);
+    screen.writeChars("row " + std::to_string(row));
+  }
+  screen.moveCursor(24, 1);
+  screen.newLine();
+  screen.newLine();
+  expectTerminalShowsTheScreen();
+  EXPECT_EQ(display.terminal.row(25).substr(0, 6), "row 25");
+}
+
+TEST_F(VtRendererTest, ATypedCharacterAtTheCursorIsOneByte) {
+  screen.clearScreen();
+  screen.moveCursor(12, 61);
+  screen.setCursorVisible(true);
+  screen.writeChars("5");
+  EXPECT_EQ(display.lastBytes, "5");
+  screen.writeChars("\x1d \x1d");
+  EXPECT_EQ(display.lastBytes, "\b \b");
+  expectTerminalShowsTheScreen();
+}
+
+TEST_F(VtRendererTest, AClearingClearsTheWholeTerminalBesideAndBelowTheGrid) {
+  RenderedScreen wide(30, 100);
+  TextScreen onWide(80, 25, wide);
+  wide.terminal.feed("\x1b[28;90Hstale");
+  onWide.clearScreen();
+  EXPECT_EQ(wide.terminal.row(28), std::string(100, ' '));
+}
+
+TEST_F(VtRendererTest, AResizeRepaintsEverything) {
+  screen.clearScreen();
+  screen.moveCursor(5, 10);
+  screen.writeText("\xC9\xCD\xBB text");
+  display.terminal.resize(25, 80);
+  display.terminal.feed("\x1b[2Jgarbage");  // what the terminal may do on its own
+  display.renderer.resize({25, 80});
+  display.show(screen);
+  expectTerminalShowsTheScreen();
+}
+
+TEST_F(VtRendererTest, ATooSmallTerminalShowsTheNoticeThenTheScreenComesBack) {
+  screen.clearScreen();
+  screen.moveCursor(12, 15);
+  screen.writeText("Wheelbase");
+  display.terminal.resize(20, 70);
+  display.renderer.resize({20, 70});
+  display.show(screen);
+  EXPECT_EQ(display.terminal.row(1).substr(0, 67),
+            "wheelbase-speed needs a terminal of 80 x 24; this one is 70 x 20.  ");
+  EXPECT_FALSE(display.terminal.cursorVisible());
+  screen.moveCursor(13, 1);
+  screen.writeText("meanwhile");
+  EXPECT_EQ(display.terminal.row(13).substr(0, 9), "         ");
+
+  display.terminal.resize(25, 80);
+  display.renderer.resize({25, 80});
+  display.show(screen);
+  expectTerminalShowsTheScreen();
+  EXPECT_EQ(display.terminal.row(1), std::string(80, ' '));
+}
+
+TEST_F(VtRendererTest, An80By24TerminalShowsRows1To24) {
+  RenderedScreen short24(24, 80);
+  TextScreen onShort(80, 25, short24);
+  onShort.clearScreen();
+  onShort.moveCursor(24, 1);
+  onShort.writeText("bottom");
+  onShort.moveCursor(25, 1);
+  onShort.writeText("never shown");
+  EXPECT_EQ(short24.terminal.row(24).substr(0, 6), "bottom");
+}
+
+TEST_F(VtRendererTest, TheToneIsTheBell) {
+  screen.clearScreen();
+  screen.writeChars("\a");
+  EXPECT_EQ(display.terminal.bells(), 1);
+}
+
+TEST_F(VtRendererTest, HandBackPutsTheVisibleCursorAtTheScreensPosition) {
+  screen.clearScreen();
+  screen.moveCursor(22, 1);
+  std::string bytes;
+  display.renderer.handBack(&screen, bytes);
+  display.terminal.feed(bytes);
+  EXPECT_TRUE(display.terminal.cursorVisible());
+  EXPECT_EQ(display.terminal.cursorRow(), 22);
+  EXPECT_EQ(display.terminal.cursorColumn(), 1);
+}
+
+TEST_F(VtRendererTest, WithoutUtf8EveryCellIsOneAsciiByte) {
+  RenderedScreen ascii(25, 80, false);
+  TextScreen onAscii(80, 25, ascii);
+  onAscii.clearScreen();
+  onAscii.writeText("\xC9\xCD\xBB\xBA\xC8\xBC");
+  EXPECT_EQ(ascii.terminal.row(1).substr(0, 6), "+=+|++");
+}
+
+TEST_F(VtRendererTest, AFullScreenOfTextCostsLittleMoreThanItsCharacters) {
+  screen.clearScreen();
+  std::size_t visible = 0;
+  for (int row = 1; row <= 24; ++row) {
+    std::string line;
+    for (int column = 1; column <= 60; ++column)
+      line += static_cast<char>('a' + (row + column) % 26);
+    screen.writeText(line);
+    if (row < 24) screen.newLine();  // a new line on row 24 would scroll
+    visible += line.size();
+  }
+  expectTerminalShowsTheScreen();
+  RecordProperty("bytes_per_visible_character", std::to_string(double(display.sent) / visible));
+  EXPECT_LT(display.sent, visible + 24 * 8 + 16);  // each row: its text and one move
+}
+
+}  // namespace
+}  // namespace wheelbase

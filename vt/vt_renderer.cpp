@@ -1,0 +1,159 @@
+#include "vt/vt_renderer.h"
+
+#include <algorithm>
+
+namespace wheelbase {
+namespace {
+
+constexpr std::string_view ClearAll = "\x1b[2J";
+constexpr std::string_view HideCursor = "\x1b[?25l";
+constexpr std::string_view ShowCursor = "\x1b[?25h";
+constexpr char Tone = '\a';
+constexpr int MaxResentCells = 4;  // a short gap is cheaper to write again than to jump over
+
+std::string cursorPosition(ScreenPosition to) {
+  if (to.column == 1) return to.row == 1 ? "\x1b[H" : "\x1b[" + std::to_string(to.row) + "H";
+  return "\x1b[" + std::to_string(to.row) + ";" + std::to_string(to.column) + "H";
+}
+
+}  // namespace
+
+void VtRenderer::resize(ScreenSize terminal) {
+  terminal_ = terminal;
+  shadowKnown_ = false;
+  noticeShown_ = false;
+  cursor_.reset();  // a terminal may move its cursor when it is resized
+}
+
+void VtRenderer::invalidate() {
+  shadowKnown_ = false;
+  noticeShown_ = false;
+  cursor_.reset();
+  cursorShown_.reset();
+}
+
+void VtRenderer::render(const TextScreen& screen, std::string& out) {
+  if (tooSmall()) {
+    for (; toneCount_ < screen.toneCount(); ++toneCount_) out += Tone;
+    renderNotice(out);
+    clearCount_ = screen.clearCount();
+    return;
+  }
+  body_.clear();
+  jumped_ = false;
+  for (; toneCount_ < screen.toneCount(); ++toneCount_) body_ += Tone;
+  // Until the program first clears the screen, the terminal keeps what it had.
+  const bool started = screen.clearCount() > 0;
+  if (started && (!shadowKnown_ || noticeShown_ || screen.clearCount() != clearCount_ ||
+                  screen.columns() != gridColumns_)) {
+    body_ += ClearAll;
+    shadow_.fill(Cell{});
+    gridColumns_ = screen.columns();
+    shadowKnown_ = true;
+    noticeShown_ = false;
+  }
+  clearCount_ = screen.clearCount();
+
+  const int rows = started ? std::min(screen.rows(), terminal_.rows) : 0;
+  for (int row = 1; row <= rows; ++row) {
+    for (int column = 1; column <= screen.columns(); ++column) {
+      const Cell cell = screen.cell(row, column);
+      if (cell == shadow(row, column)) continue;
+      moveTo({row, column}, body_);
+      body_ += glyphs_.glyph(cell.code);
+      shadow(row, column) = cell;
+      if (column < terminal_.columns) {
+        cursor_ = ScreenPosition{row, column + 1};
+      } else {
+        cursor_.reset();  // the terminal waits to wrap: where its cursor is depends on it
+      }
+    }
+  }
+  if (screen.cursorVisible()) moveTo(onTerminal(screen.cursorPosition()), body_);
+
+  // A visible cursor is taken off while the update jumps about, and put back after it.
+  if (jumped_) setCursorShown(false, out);
+  out += body_;
+  setCursorShown(screen.cursorVisible(), out);
+}
+
+void VtRenderer::handBack(const TextScreen* screen, std::string& out) {
+  if (noticeShown_ || tooSmall()) {
+    out += cursorPosition({terminal_.rows, 1});
+  } else if (screen != nullptr) {
+    out += cursorPosition(onTerminal(screen->cursorPosition()));
+  }
+  out += ShowCursor;
+  cursor_.reset();
+  cursorShown_ = true;
+}
+
+void VtRenderer::renderNotice(std::string& out) {
+  if (noticeShown_) return;
+  setCursorShown(false, out);
+  std::string notice = "wheelbase-speed needs a terminal of " + std::to_string(needed_.columns) +
+                       " x " + std::to_string(needed_.rows) + "; this one is " +
+                       std::to_string(terminal_.columns) + " x " + std::to_string(terminal_.rows) +
+                       ".";
+  notice.resize(
+      std::min(notice.size(), static_cast<std::size_t>(std::max(terminal_.columns, 1) - 1)));
+  out += "\x1b[H";
+  out += ClearAll;
+  out += notice;
+  noticeShown_ = true;
+  shadowKnown_ = false;
+  cursor_.reset();
+}
+
+void VtRenderer::moveTo(ScreenPosition target, std::string& out) {
+  if (cursor_ == target) return;
+  const std::string absolute = cursorPosition(target);
+  if (cursor_) {
+    const std::string relative = relativeMove(*cursor_, target);
+    if (!relative.empty() && relative.size() <= absolute.size()) {
+      out += relative;
+      cursor_ = target;
+      return;
+    }
+  }
+  out += absolute;
+  cursor_ = target;
+  jumped_ = true;
+}
+
+// The shortest move made of CR, BS, a horizontal move or the cells in between written again,
+// after an LF when the row below is the target; empty when the target is elsewhere. After an
+// LF only a move to an absolute column is used, in case the terminal's LF also returns.
+std::string VtRenderer::relativeMove(ScreenPosition from, ScreenPosition to) const {
+  const std::string toColumn = to.column == 1 ? "\r" : "\x1b[" + std::to_string(to.column) + "G";
+  if (to.row == from.row + 1 && from.row < terminal_.rows) return "\n" + toColumn;
+  if (to.row != from.row) return {};
+
+  const int gap = to.column - from.column;
+  if (gap == 0) return {};
+  if (gap == -1) return "\b";
+  std::string best = toColumn;
+  const std::string step =
+      gap > 0 ? "\x1b[" + std::to_string(gap) + "C" : "\x1b[" + std::to_string(-gap) + "D";
+  if (step.size() < best.size()) best = step;
+  if (gap > 0 && gap <= MaxResentCells) {
+    std::string cells;
+    for (int column = from.column; column < to.column; ++column) {
+      cells += glyphs_.glyph(shadow_[shadowIndex(from.row, column)].code);
+    }
+    if (cells.size() < best.size()) best = cells;
+  }
+  return best;
+}
+
+void VtRenderer::setCursorShown(bool shown, std::string& out) {
+  if (cursorShown_ == shown) return;
+  out += shown ? ShowCursor : HideCursor;
+  cursorShown_ = shown;
+}
+
+ScreenPosition VtRenderer::onTerminal(ScreenPosition position) const {
+  return {std::min(position.row, terminal_.rows), std::min(position.column, terminal_.columns)};
+}
+
+}  // namespace wheelbase

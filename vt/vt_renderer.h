@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "console/text_screen.h"
+#include "vt/glyph_table.h"
+
+namespace wheelbase {
+
+// Brings a VT-compatible terminal from what it shows to what the text screen holds, sending
+// only the cells that changed. No I/O: it appends bytes to a buffer.
+//
+// Sent: ESC [ 2 J (clear, with every clearing of the screen and before a full repaint),
+// ESC [ r ; c H (cursor position), ESC [ n C / ESC [ n D / ESC [ c G, CR, BS and LF (short
+// moves), ESC [ ? 25 l / ESC [ ? 25 h (cursor hidden / shown), BEL (the tone), and glyphs.
+// No alternate screen, no colours, no scrolling: the terminal's own rows never move.
+class VtRenderer {
+ public:
+  // `needed`: the smallest terminal that shows everything the program writes; a smaller one
+  // gets a notice instead of the screen.
+  VtRenderer(const GlyphTable& glyphs, ScreenSize needed) : glyphs_(glyphs), needed_(needed) {}
+
+  // The terminal's size; the next render repaints everything, or shows the too-small notice.
+  void resize(ScreenSize terminal);
+  // The terminal's content and cursor are unknown (after it was given back for a while).
+  void invalidate();
+  bool tooSmall() const {
+    return terminal_.rows < needed_.rows || terminal_.columns < needed_.columns;
+  }
+
+  void render(const TextScreen& screen, std::string& out);
+  // The cursor handed back: at the screen's cursor (or below the notice), visible.
+  void handBack(const TextScreen* screen, std::string& out);
+
+ private:
+  void renderNotice(std::string& out);
+  void moveTo(ScreenPosition target, std::string& out);
+  std::string relativeMove(ScreenPosition from, ScreenPosition to) const;
+  void setCursorShown(bool shown, std::string& out);
+  ScreenPosition onTerminal(ScreenPosition position) const;
+  Cell& shadow(int row, int column) { return shadow_[shadowIndex(row, column)]; }
+  std::size_t shadowIndex(int row, int column) const {
+    return static_cast<std::size_t>((row - 1) * gridColumns_ + column - 1);
+  }
+
+  const GlyphTable& glyphs_;
+  const ScreenSize needed_;
+  // What the terminal shows of the grid, laid out as the grid last drawn.
+  std::array<Cell, TextScreen::MaxColumns * TextScreen::MaxRows> shadow_{};
+  int gridColumns_ = TextScreen::MaxColumns;
+  bool shadowKnown_ = false;
+  bool noticeShown_ = false;
+  ScreenSize terminal_{TextScreen::MaxRows, TextScreen::MaxColumns};
+  std::optional<ScreenPosition> cursor_;  // where the terminal's cursor is, when known
+  std::optional<bool> cursorShown_;       // whether it is shown, when known
+  std::uint64_t clearCount_ = 0;
+  std::uint64_t toneCount_ = 0;
+  bool jumped_ = false;  // the update so far has moved the cursor across the screen
+  std::string body_;
+};
+
+}  // namespace wheelbase
