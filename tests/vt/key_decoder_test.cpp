@@ -125,7 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
             "6\xc0\xaf"
             "7\xed\xa0\x80"
             "8",
-            {character('4'), character('5'), character('6'), character('7'), character('8')}}),
+            {character('4'), character('5'), character('6'), character('7'), character('8')}},
+        // U+00E9 (code page 437 0x82) written with three bytes instead of two.
+        DecodeCase{"Overlong3ByteUtf8IsNoCharacter",
+                   "\xe0\x83\xa9"
+                   "9",
+                   {character('9')}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KeyDecoder, WithoutUtf8HighBytesAreDropped) {

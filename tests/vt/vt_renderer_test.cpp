@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "tests/support/fakes.h"
@@ -125,12 +126,74 @@ TEST_F(VtRendererTest, ATypedCharacterAtTheCursorIsOneByte) {
   expectTerminalShowsTheScreen();
 }
 
-TEST_F(VtRendererTest, AClearingClearsTheWholeTerminalBesideAndBelowTheGrid) {
+TEST_F(VtRendererTest, EveryClearingClearsTheWholeTerminalBesideAndBelowTheGrid) {
   RenderedScreen wide(30, 100);
   TextScreen onWide(80, 25, wide);
-  wide.terminal.feed("\x1b[28;90Hstale");
-  onWide.clearScreen();
-  EXPECT_EQ(wide.terminal.row(28), std::string(100, ' '));
+  for (int clearing = 1; clearing <= 2; ++clearing) {
+    SCOPED_TRACE(clearing);
+    wide.terminal.feed("\x1b[28;90Hstale\x1b[5;85Hmore");  // written by another program
+    onWide.moveCursor(3, 3);
+    onWide.writeText("text");
+    onWide.clearScreen();
+    EXPECT_EQ(wide.terminal.row(28), std::string(100, ' '));
+    EXPECT_EQ(wide.terminal.row(5), std::string(100, ' '));
+    EXPECT_EQ(wide.terminal.row(3), std::string(100, ' '));
+  }
+}
+
+// The terminal's cursor waits in the last column after a character is written there; it
+// moves on only with the next character. A visible cursor must still show on the next row.
+TEST_F(VtRendererTest, AfterTheLastColumnOfARowTheCursorIsShownOnTheNextRow) {
+  screen.clearScreen();
+  screen.moveCursor(12, 61);
+  screen.setCursorVisible(true);
+  for (int typed = 1; typed <= 20; ++typed) screen.writeChars("7");
+  EXPECT_EQ(screen.cursorPosition(), (ScreenPosition{13, 1}));
+  expectTerminalShowsTheScreen();
+  screen.writeChars("\x1d \x1d");  // erased again: back to column 80 of row 12
+  expectTerminalShowsTheScreen();
+  screen.writeChars("78");
+  expectTerminalShowsTheScreen();
+}
+
+// Whether every cursor position (CUP) in `bytes` is sent while the cursor is hidden, and the
+// cursor is shown at the end.
+bool jumpsOnlyHidden(std::string_view bytes) {
+  bool shown = true;
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    if (bytes.substr(at, 6) == "\x1b[?25l") shown = false;
+    if (bytes.substr(at, 6) == "\x1b[?25h") shown = true;
+    if (bytes.substr(at, 2) != "\x1b[") continue;
+    std::size_t end = at + 2;
+    while (end < bytes.size() &&
+           (std::isdigit(static_cast<unsigned char>(bytes[end])) || bytes[end] == ';')) {
+      ++end;
+    }
+    if (end < bytes.size() && bytes[end] == 'H' && shown) return false;
+  }
+  return shown;
+}
+
+TEST_F(VtRendererTest, AVisibleCursorIsHiddenWhileTheUpdateJumpsAndShownAfter) {
+  screen.clearScreen();
+  screen.moveCursor(12, 61);
+  screen.setCursorVisible(true);
+  screen.writeChars("5");
+  EXPECT_EQ(display.lastBytes, "5");  // no jump: the cursor stays on
+  const struct {
+    ScreenPosition far;
+    std::string_view jump;
+  } moves[] = {{{3, 10}, "\x1b[3;10H"}, {{20, 1}, "\x1b[20H"}};
+  for (const auto& [far, jump] : moves) {
+    screen.moveCursor(far.row, far.column);
+    EXPECT_NE(display.lastBytes.find(jump), std::string::npos) << display.lastBytes;
+    EXPECT_TRUE(jumpsOnlyHidden(display.lastBytes)) << display.lastBytes;
+  }
+  screen.moveCursor(5, 75);
+  screen.writeChars("0123456789");  // wraps: a jump inside the update
+  EXPECT_NE(display.lastBytes.find("\x1b[6H"), std::string::npos) << display.lastBytes;
+  EXPECT_TRUE(jumpsOnlyHidden(display.lastBytes)) << display.lastBytes;
+  expectTerminalShowsTheScreen();
 }
 
 TEST_F(VtRendererTest, AResizeRepaintsEverything) {
