@@ -40,13 +40,7 @@ TEST(EndToEnd, HelpScreenThenBackToAFreshTitle) {
   ASSERT_TRUE(session.waitFor(titleShown));
   session.send("99\r");
   ASSERT_TRUE(session.waitForRow(23, blanks(19) + "-Press any key to continue-"));
-  const VtermScreen& s = session.screen();
-  EXPECT_EQ(s.row(5), row(6, "This program is useful to automobile accident investigators or"));
-  EXPECT_EQ(s.row(12),
-            row(1, "accuracy (see Accuracy Statement which is offered after a calculation"));
-  EXPECT_EQ(s.row(21), row(1, "forks to the degree measured."));
-  EXPECT_EQ(s.row(22), blanks(80));
-  for (int r = 1; r <= 4; ++r) EXPECT_EQ(s.row(r), blanks(80));
+  expectRows(session.screen(), helpRows());
   session.send("\x1b[15~");  // F5
   ASSERT_TRUE(session.waitFor(
       [](const VtermScreen& v) { return titleShown(v) && v.row(23) == blanks(80); }));
@@ -79,18 +73,12 @@ TEST(EndToEnd, AccuracyStatementWithTheRunAgainQuestionBelowIt) {
   ASSERT_TRUE(session.waitForRow(18, blanks(19) + "ESTIMATED Equivalent Speed =  22.5 mph"));
   session.send("y");
   ASSERT_TRUE(session.waitForRow(21, blanks(28) + "PRESS ANY KEY TO CONTINUE"));
-  const VtermScreen& s = session.screen();
-  EXPECT_EQ(s.row(4), row(6, "The algorithms used within this program are based upon a study"));
-  EXPECT_EQ(s.row(6), row(1, "EXPERIMENTS and was published as SAE Paper #700897."));
-  EXPECT_EQ(s.row(11), blanks(80));
-  EXPECT_EQ(s.row(14),
-            row(1, "(3) Wheelbase reduction in excess of 13 inches (Contact w/engine occurs)"));
-  EXPECT_EQ(s.row(18), row(7, "energy after impact w/car"));
-  EXPECT_EQ(s.row(20), blanks(80));
+  expectRows(session.screen(), statementRows());
   session.send("\r");
-  ASSERT_TRUE(session.waitForRow(22, blanks(16) + "Do you wish to run the program again (Y/N)?"));
-  EXPECT_EQ(session.screen().row(4),
-            row(6, "The algorithms used within this program are based upon a study"));
+  ASSERT_TRUE(session.waitForRow(22, RunAgainQuestion));
+  auto rows = statementRows();
+  rows[22] = row(1, RunAgainQuestion);
+  expectRows(session.screen(), rows);
 }
 
 TEST(EndToEnd, FarewellScreenThenTheProgramEndsByItselfAndRestoresTheTerminal) {
@@ -104,23 +92,7 @@ TEST(EndToEnd, FarewellScreenThenTheProgramEndsByItselfAndRestoresTheTerminal) {
   session.send("n");
   ASSERT_TRUE(session.waitForRow(21, blanks(26) + "Jo Tallmer,P.I., Lic# 5930"));
 
-  const std::string b = blanks(22);
-  const std::map<int, std::string> farewell = {
-      {8, b + "╔════════════════════════════════╗" + blanks(24)},
-      {9, b + "║     TARNVALE INQUIRY GROUP     ║" + blanks(24)},
-      {10, b + "║            SERVICES            ║" + blanks(24)},
-      {11, b + "║     **********************     ║" + blanks(24)},
-      {12, b + "║  Vehicle Damage Documentation  ║" + blanks(24)},
-      {13, b + "║     Insurance Fraud Review     ║" + blanks(24)},
-      {14, b + "║      Witness Interviewing      ║" + blanks(24)},
-      {15, b + "║   Courtroom Exhibit Drafting   ║" + blanks(24)},
-      {16, b + "║     *********************      ║" + blanks(24)},
-      {17, b + "║      Located in Corvale,       ║" + blanks(24)},
-      {18, b + "║    Serving the entire State    ║" + blanks(24)},
-      {19, b + "║         (555) 555-0142         ║" + blanks(24)},
-      {20, b + "╚════════════════════════════════╝" + blanks(24)},
-      {21, row(27, "Jo Tallmer,P.I., Lic# 5930")},
-  };
+  const auto farewell = farewellRows();
   expectRows(session.screen(), farewell);
   EXPECT_EQ(session.screen().cell(8, 23), U'╔');
   EXPECT_EQ(session.screen().cell(20, 56), U'╝');
