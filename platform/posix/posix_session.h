@@ -19,7 +19,12 @@ namespace wheelbase {
 class PosixSession final : public TerminalSession {
  public:
   PosixSession(int inputFd, int outputFd, const GlyphTable& glyphs, ScreenSize needed,
-               std::string& buffer);
+               std::string& buffer)
+      : mode_(inputFd),
+        output_(outputFd, glyphs, needed, buffer),
+        waiter_(inputFd, signals_, mode_, output_),
+        keys_(inputFd, glyphs.utf8(), waiter_),
+        time_(waiter_) {}
 
   Display& display() override { return output_; }
   KeySource& keys() override { return keys_; }
