@@ -38,7 +38,7 @@ class RenderingDisplay final : public Display {
 // once the input is used up, Enter ends the entry.
 class DecodedKeys final : public KeySource {
  public:
-  explicit DecodedKeys(std::string_view input) : input_(input), decoder_(true) {}
+  explicit DecodedKeys(std::string_view input) : input_(input), decoder_(InputCodeset{}) {}
   std::optional<KeyPress> takeKey() override { return decoder_.take(); }
   void awaitKey() override {
     while (decoder_.queued() == 0) {

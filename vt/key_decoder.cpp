@@ -59,6 +59,20 @@ constexpr SequenceKey SequenceKeys[] = {
     {'[', '~', 23, ScanCode::F11},    {'[', '~', 24, ScanCode::F12},
 };
 
+// The application keypad (SS3 and a final byte): the characters its keys stand for.
+struct KeypadKey {
+  char final;
+  KeyPress key;
+};
+constexpr KeypadKey KeypadKeys[] = {
+    {'p', {'0', ScanCode::None}}, {'q', {'1', ScanCode::None}}, {'r', {'2', ScanCode::None}},
+    {'s', {'3', ScanCode::None}}, {'t', {'4', ScanCode::None}}, {'u', {'5', ScanCode::None}},
+    {'v', {'6', ScanCode::None}}, {'w', {'7', ScanCode::None}}, {'x', {'8', ScanCode::None}},
+    {'y', {'9', ScanCode::None}}, {'n', {'.', ScanCode::None}}, {'M', {13, ScanCode::Enter}},
+    {'k', {'+', ScanCode::None}}, {'l', {',', ScanCode::None}}, {'m', {'-', ScanCode::None}},
+    {'j', {'*', ScanCode::None}}, {'o', {'/', ScanCode::None}}, {'X', {'=', ScanCode::None}},
+};
+
 // Reports a terminal sends on its own when another program left a mode on (bracketed paste,
 // focus reporting): no key at all.
 struct Report {
@@ -79,23 +93,32 @@ KeyPress plainKey(std::uint8_t byte) {
   return {byte, ScanCode::None};
 }
 
-KeyPress altKey(std::uint8_t byte) {
+// Alt with a letter or a digit (or - and =, which have Alt keys too); nothing for a character
+// without an Alt combination on the PC keyboard.
+std::optional<KeyPress> altKey(std::uint8_t byte) {
   const char lower = static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte);
-  if (lower != '\0') {
-    if (auto at = AltLetters.find(lower); at != std::string_view::npos) {
-      return {0, static_cast<ScanCode>(static_cast<std::size_t>(ScanCode::AltQ) + at)};
-    }
-    if (auto at = AltDigits.find(lower); at != std::string_view::npos) {
-      return {0, static_cast<ScanCode>(static_cast<std::size_t>(ScanCode::Alt1) + at)};
-    }
+  if (lower == '\0') return std::nullopt;
+  if (auto at = AltLetters.find(lower); at != std::string_view::npos) {
+    return KeyPress{0, static_cast<ScanCode>(static_cast<std::size_t>(ScanCode::AltQ) + at)};
   }
-  return UnknownKey;
+  if (auto at = AltDigits.find(lower); at != std::string_view::npos) {
+    return KeyPress{0, static_cast<ScanCode>(static_cast<std::size_t>(ScanCode::Alt1) + at)};
+  }
+  return std::nullopt;
 }
 
+// The key of a complete sequence; nothing for a report that is no key.
 std::optional<KeyPress> sequenceKey(std::string_view sequence) {
   const bool linuxForm = sequence.size() >= 4 && sequence[2] == '[';
   const char introducer = linuxForm ? 'L' : sequence[1];
   const char final = sequence.back();
+  if (introducer == 'O') {
+    for (const KeypadKey& entry : KeypadKeys) {
+      if (entry.final == final) return entry.key;
+    }
+  }
+  const bool parameters = sequence.size() > 3;
+  if (introducer == '[' && parameters && (final == 'M' || final == 'm')) return std::nullopt;
   int number = 0;
   for (std::size_t i = linuxForm ? 3 : 2; i + 1 < sequence.size(); ++i) {
     if (sequence[i] < '0' || sequence[i] > '9') break;
@@ -120,31 +143,58 @@ bool isParameter(std::uint8_t byte) {
   return byte >= 0x20 && byte <= 0x3F;
 }
 
+// UTF-8 lead bytes: how many continuation bytes follow and the smallest character they may
+// carry. C0, C1 and F5 to F7 only ever begin invalid characters, read whole all the same.
+struct Lead {
+  std::uint8_t first, last, mask;
+  int continuations;
+  char32_t minimum;
+};
+constexpr Lead Leads[] = {
+    {0xC0, 0xDF, 0x1F, 1, 0x80}, {0xE0, 0xEF, 0x0F, 2, 0x800}, {0xF0, 0xF7, 0x07, 3, 0x10000}};
+
 }  // namespace
 
 void KeyDecoder::feed(std::string_view bytes, Instant now) {
   expire(now);
+  afterEnter_ = false;
   for (const char c : bytes) {
     const auto byte = static_cast<std::uint8_t>(c);
-    if (!sequence_.empty()) {
-      escapeByte(byte);
-    } else if (utf8Remaining_ > 0) {
-      utf8Byte(byte);
-    } else {
-      startByte(byte);
-    }
+    // A LF or NUL that comes with the CR before it is the rest of that Enter (newline mode,
+    // telnet).
+    const bool restOfEnter = afterEnter_ && (byte == '\n' || byte == 0);
+    afterEnter_ = false;
+    if (!restOfEnter) decode(byte);
   }
   lastByte_ = now;
 }
 
 void KeyDecoder::expire(Instant now) {
-  if (sequence_.empty() || now - lastByte_ < EscapeTimeout) return;
-  queue_.push_back(sequence_.size() == 1 ? EscKey : UnknownKey);
+  if (state_ == State::Ground || now - lastByte_ < EscapeTimeout) return;
+  switch (state_) {
+    case State::Escape:
+      push(EscKey);
+      break;
+    case State::StringOrAlt:
+      push(altKey(static_cast<std::uint8_t>(sequence_[1])).value_or(UnknownKey));
+      break;
+    case State::Sequence:  // ESC O alone is Alt+O; any other unfinished sequence no character
+      push(sequence_ == "\x1bO" ? *altKey('O') : UnknownKey);
+      break;
+    case State::Utf8:
+      push(UnknownKey);
+      break;
+    case State::String:
+    case State::MouseReport:
+    case State::Ground:
+      break;
+  }
   sequence_.clear();
+  state_ = State::Ground;
 }
 
 std::optional<Instant> KeyDecoder::deadline() const {
-  if (sequence_.empty()) return std::nullopt;
+  if (state_ == State::Ground) return std::nullopt;
   return lastByte_ + EscapeTimeout;
 }
 
@@ -155,60 +205,115 @@ std::optional<KeyPress> KeyDecoder::take() {
   return key;
 }
 
-void KeyDecoder::startByte(std::uint8_t byte) {
+void KeyDecoder::decode(std::uint8_t byte) {
+  switch (state_) {
+    case State::Ground:
+      ground(byte);
+      break;
+    case State::Utf8:
+      utf8(byte);
+      break;
+    case State::Escape:
+      escape(byte);
+      break;
+    case State::Sequence:
+      sequence(byte);
+      break;
+    case State::MouseReport:
+      if (++stringLength_ == 3) state_ = State::Ground;
+      break;
+    case State::StringOrAlt:
+      startString(false);
+      string(byte);
+      break;
+    case State::String:
+      string(byte);
+      break;
+  }
+}
+
+void KeyDecoder::ground(std::uint8_t byte) {
   if (byte == Esc) {
     sequence_.assign(1, static_cast<char>(Esc));
+    state_ = State::Escape;
   } else if (byte < 0x80) {
-    queue_.push_back(plainKey(byte));
-  } else if (utf8_) {
-    struct Lead {
-      std::uint8_t first, last, mask;
-      int continuations;
-      char32_t minimum;
-    };
-    static constexpr Lead Leads[] = {
-        {0xC2, 0xDF, 0x1F, 1, 0x80}, {0xE0, 0xEF, 0x0F, 2, 0x800}, {0xF0, 0xF4, 0x07, 3, 0x10000}};
+    push(plainKey(byte));
+    afterEnter_ = byte == '\r';
+  } else if (!codeset_.utf8) {
+    push(characterKey(codeset_.highBytes[byte - 0x80]));
+  } else {
     for (const Lead& lead : Leads) {
       if (byte >= lead.first && byte <= lead.last) {
         utf8Value_ = byte & lead.mask;
         utf8Remaining_ = lead.continuations;
         utf8Minimum_ = lead.minimum;
+        state_ = State::Utf8;
+        return;
       }
     }
+    push(UnknownKey);  // a continuation byte without its lead, or a byte UTF-8 never uses
   }
 }
 
-void KeyDecoder::utf8Byte(std::uint8_t byte) {
-  if ((byte & 0xC0) != 0x80) {  // the character broke off: drop it, and read this byte anew
-    utf8Remaining_ = 0;
-    startByte(byte);
+void KeyDecoder::utf8(std::uint8_t byte) {
+  if ((byte & 0xC0) != 0x80) {  // the character broke off: one key for it, and this byte anew
+    push(UnknownKey);
+    state_ = State::Ground;
+    ground(byte);
     return;
   }
   utf8Value_ = (utf8Value_ << 6) | (byte & 0x3F);
   if (--utf8Remaining_ > 0) return;
+  state_ = State::Ground;
   const bool valid = utf8Value_ >= utf8Minimum_ && utf8Value_ <= 0x10FFFF &&
                      (utf8Value_ < 0xD800 || utf8Value_ > 0xDFFF);
-  if (!valid) return;
-  if (auto code = GlyphTable::upperCodeFor(utf8Value_)) queue_.push_back({*code, ScanCode::None});
+  push(valid ? characterKey(utf8Value_) : UnknownKey);
 }
 
-void KeyDecoder::escapeByte(std::uint8_t byte) {
-  if (sequence_.size() == 1) {
-    if (byte == '[' || byte == 'O') {
+void KeyDecoder::escape(std::uint8_t byte) {
+  switch (byte) {
+    case '[':
+    case 'O':
       sequence_ += static_cast<char>(byte);
+      state_ = State::Sequence;
       return;
-    }
-    sequence_.clear();
-    if (byte == Esc) {
-      queue_.push_back(EscKey);
-      sequence_.assign(1, static_cast<char>(Esc));
+    case ']':
+      startString(true);
       return;
-    }
-    queue_.push_back(altKey(byte));
-    return;
+    case '^':
+    case '_':
+      startString(false);
+      return;
+    case 'P':
+    case 'X':
+      sequence_ += static_cast<char>(byte);
+      state_ = State::StringOrAlt;
+      return;
+    case Esc:
+      push(EscKey);
+      return;
+    default:
+      break;
   }
+  sequence_.clear();
+  state_ = State::Ground;
+  if (const auto alt = altKey(byte)) {
+    push(*alt);
+  } else {
+    push(EscKey);
+    ground(byte);
+  }
+}
+
+void KeyDecoder::sequence(std::uint8_t byte) {
   if (sequence_ == "\x1b[" && byte == '[') {  // the Linux console's F1-F5
     sequence_ += '[';
+    return;
+  }
+  if (sequence_ == "\x1b[" && byte == 'M') {  // an X10 mouse report: three bytes follow
+    sequence_.clear();
+    stringLength_ = 0;
+    state_ = State::MouseReport;
     return;
   }
   const bool linuxFunctionKey = sequence_.size() == 3 && sequence_[2] == '[';
@@ -218,19 +323,46 @@ void KeyDecoder::escapeByte(std::uint8_t byte) {
   } else if (isParameter(byte) && !linuxFunctionKey) {
     if (sequence_.size() < MaxSequence) sequence_ += static_cast<char>(byte);
   } else {  // not part of any sequence: the sequence ends unknown and the byte is read anew
-    abandonSequence();
-    startByte(byte);
+    push(UnknownKey);
+    sequence_.clear();
+    state_ = State::Ground;
+    ground(byte);
   }
 }
 
-void KeyDecoder::finishSequence() {
-  if (const auto key = sequenceKey(sequence_)) queue_.push_back(*key);
+void KeyDecoder::startString(bool endsAtBell) {
   sequence_.clear();
+  stringLength_ = 0;
+  stringEndsAtBell_ = endsAtBell;
+  stringEscape_ = false;
+  state_ = State::String;
 }
 
-void KeyDecoder::abandonSequence() {
-  queue_.push_back(UnknownKey);
+// The string ends at its terminator, or after MaxString bytes; an ESC inside it that does
+// not end it begins a new sequence.
+void KeyDecoder::string(std::uint8_t byte) {
+  if (stringEscape_ && byte != '\\') {
+    sequence_.assign(1, static_cast<char>(Esc));
+    state_ = State::Escape;
+    escape(byte);
+    return;
+  }
+  const bool ends = stringEscape_ || (stringEndsAtBell_ && byte == '\a');
+  stringEscape_ = byte == Esc;
+  if (ends || ++stringLength_ >= MaxString) state_ = State::Ground;
+}
+
+void KeyDecoder::finishSequence() {
+  if (const auto key = sequenceKey(sequence_)) push(*key);
   sequence_.clear();
+  state_ = State::Ground;
+}
+
+KeyPress KeyDecoder::characterKey(char32_t character) const {
+  if (character == 0) return UnknownKey;
+  if (character < 0x80) return {static_cast<std::uint8_t>(character), ScanCode::None};
+  if (const auto code = GlyphTable::upperCodeFor(character)) return {*code, ScanCode::None};
+  return UnknownKey;
 }
 
 }  // namespace wheelbase

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -12,25 +14,38 @@
 
 namespace wheelbase {
 
+// What the bytes of typed characters mean: UTF-8, or one byte a character in another codeset,
+// whose bytes 128 to 255 stand for these characters (0: none).
+struct InputCodeset {
+  bool utf8 = true;
+  std::array<char32_t, 128> highBytes{};
+};
+
 // Turns the bytes a terminal sends for keys into PC key presses. No I/O: bytes come in with
 // the time they arrived, so a lone Esc is told from the start of a sequence by time alone.
 //
-// Recognised: Enter (CR), Backspace (DEL and BS), Tab, Esc alone; the cursor keys, Home, End,
-// PgUp, PgDn, Ins, Del, F1-F12 and Shift+Tab in their xterm, VTE, tmux, rxvt and Linux-console
-// forms (ESC [ A, ESC O A, ESC [ 1 ~, ESC [ 7 ~, ESC [ 1 5 ~, ESC [ [ A), modified forms
-// (ESC [ 1 ; m X, ESC [ n ; m ~) taken as the key itself; ESC + letter or digit as Alt with
-// it; UTF-8 characters that code page 437 has. Any other complete or timed-out escape
-// sequence becomes one key without a character; invalid UTF-8 and characters code page 437
-// lacks are dropped, and so are the bracketed-paste marks (ESC [ 200 ~, ESC [ 201 ~) and
-// focus reports (ESC [ I, ESC [ O) of modes another program left on.
+// Recognised: Enter (CR; a LF or NUL that comes with it belongs to it), Backspace (DEL and BS),
+// Tab, Esc alone; the cursor keys, Home, End, PgUp, PgDn, Ins, Del, F1-F12 and Shift+Tab in
+// their xterm, VTE, tmux, rxvt and Linux-console forms (ESC [ A, ESC O A, ESC [ 1 ~, ESC [ 7 ~,
+// ESC [ 1 5 ~, ESC [ [ A), modified forms (ESC [ 1 ; m X, ESC [ n ; m ~) taken as the key
+// itself; the application keypad (ESC O p .. ESC O y, n, M, k, l, m, j, o, X) as the
+// characters it stands for; ESC + letter or digit as Alt with it, and ESC + any other
+// character as Esc and then that character; characters that code page 437 has.
+// No key at all: the strings terminals send as one unit (OSC ESC ] .. BEL or ESC \, DCS ESC P,
+// SOS ESC X, PM ESC ^, APC ESC _, each to ESC \), bracketed-paste marks (ESC [ 200 ~,
+// ESC [ 201 ~), focus reports (ESC [ I, ESC [ O) and mouse reports (X10 ESC [ M and three bytes,
+// SGR ESC [ < .. M or m, urxvt ESC [ .. M). Any other complete or timed-out sequence, an
+// invalid, overlong or cut UTF-8 sequence and a character code page 437 lacks are each one key
+// without a character.
 class KeyDecoder {
  public:
   static constexpr std::chrono::milliseconds EscapeTimeout{50};
+  static constexpr std::size_t MaxString = 1024;  // a longer string ends there
 
-  explicit KeyDecoder(bool utf8) : utf8_(utf8) {}
+  explicit KeyDecoder(const InputCodeset& codeset) : codeset_(codeset) {}
 
   void feed(std::string_view bytes, Instant now);
-  // Settles a sequence that has had no byte for the escape timeout: a lone ESC is Esc.
+  // Settles what has had no byte for the escape timeout: a lone ESC is Esc.
   void expire(Instant now);
   // When an unfinished sequence will be settled by `expire`; nothing when none is pending.
   std::optional<Instant> deadline() const;
@@ -39,21 +54,41 @@ class KeyDecoder {
   std::size_t queued() const { return queue_.size(); }
 
  private:
+  // Where the decoder stands between bytes.
+  enum class State {
+    Ground,
+    Utf8,         // inside a UTF-8 character
+    Escape,       // after ESC
+    Sequence,     // inside ESC [ .. or ESC O ..
+    MouseReport,  // the three bytes after ESC [ M
+    String,       // inside a string sent as one unit
+    StringOrAlt,  // after ESC P or ESC X: a string if more follows at once, else Alt
+  };
   static constexpr std::size_t MaxSequence = 32;
 
-  void startByte(std::uint8_t byte);
-  void escapeByte(std::uint8_t byte);
-  void utf8Byte(std::uint8_t byte);
+  void decode(std::uint8_t byte);
+  void ground(std::uint8_t byte);
+  void utf8(std::uint8_t byte);
+  void escape(std::uint8_t byte);
+  void sequence(std::uint8_t byte);
+  void string(std::uint8_t byte);
+  void startString(bool endsAtBell);
   void finishSequence();
-  void abandonSequence();
+  void push(KeyPress key) { queue_.push_back(key); }
+  KeyPress characterKey(char32_t character) const;
 
+  InputCodeset codeset_;
   std::deque<KeyPress> queue_;
+  State state_ = State::Ground;
   std::string sequence_;  // an escape sequence in progress, from its ESC on
   char32_t utf8Value_ = 0;
   char32_t utf8Minimum_ = 0;
   int utf8Remaining_ = 0;
+  std::size_t stringLength_ = 0;  // bytes of the string so far, or of the mouse report
+  bool stringEndsAtBell_ = false;
+  bool stringEscape_ = false;  // the string's last byte was ESC: ESC \ ends it
+  bool afterEnter_ = false;    // the last byte of this read was the CR of an Enter
   Instant lastByte_{};
-  bool utf8_;
 };
 
 }  // namespace wheelbase

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 
@@ -29,6 +30,9 @@ void KeyInput::read() {
   for (;;) {
     const ssize_t count = ::read(fd_, bytes, sizeof bytes);
     if (count > 0) {
+      const auto cooked = std::min(cookedLeft_, static_cast<std::size_t>(count));
+      std::replace(bytes, bytes + cooked, '\n', '\r');
+      cookedLeft_ -= cooked;
       decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count)),
                     std::chrono::steady_clock::now());
       return;

@@ -16,7 +16,10 @@ class KeyInput final : public KeySource {
  public:
   static constexpr std::size_t QueueLimit = 4096;
 
-  KeyInput(int fd, bool utf8, Waiter& waiter) : fd_(fd), decoder_(utf8), waiter_(waiter) {}
+  // `typedAhead`: the bytes waiting when the terminal became raw, typed while its line
+  // editing was on: among them a LF is an Enter.
+  KeyInput(int fd, const InputCodeset& codeset, std::size_t typedAhead, Waiter& waiter)
+      : fd_(fd), decoder_(codeset), waiter_(waiter), cookedLeft_(typedAhead) {}
 
   std::optional<KeyPress> takeKey() override;
   void awaitKey() override;
@@ -27,6 +30,7 @@ class KeyInput final : public KeySource {
   int fd_;
   KeyDecoder decoder_;
   Waiter& waiter_;
+  std::size_t cookedLeft_;
 };
 
 }  // namespace wheelbase

@@ -1,29 +1,22 @@
 #include "platform/posix/posix_platform.h"
 
-#include <langinfo.h>
 #include <unistd.h>
 
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
+#include "platform/posix/locale_codeset.h"
 #include "platform/posix/posix_session.h"
 #include "platform/posix/write_all.h"
 
 namespace wheelbase {
-namespace {
-
-bool localeIsUtf8() {
-  std::setlocale(LC_ALL, "");
-  const char* codeset = nl_langinfo(CODESET);
-  return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
-}
-
-}  // namespace
-
 PosixPlatform::PosixPlatform(int inputFd, int outputFd, ScreenSize needed)
-    : inputFd_(inputFd), outputFd_(outputFd), needed_(needed), glyphs_(localeIsUtf8()) {}
+    : inputFd_(inputFd),
+      outputFd_(outputFd),
+      needed_(needed),
+      codeset_(localeCodeset()),
+      glyphs_(codeset_.utf8) {}
 
 std::optional<std::string> PosixPlatform::terminalProblem() {
   if (!isatty(inputFd_) || !isatty(outputFd_)) {
@@ -54,7 +47,7 @@ void PosixPlatform::writeStandardError(std::string_view text) {
 }
 
 std::unique_ptr<TerminalSession> PosixPlatform::takeOver() {
-  return std::make_unique<PosixSession>(inputFd_, outputFd_, glyphs_, needed_, buffer_);
+  return std::make_unique<PosixSession>(inputFd_, outputFd_, codeset_, glyphs_, needed_, buffer_);
 }
 
 }  // namespace wheelbase

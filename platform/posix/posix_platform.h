@@ -8,6 +8,7 @@
 #include "console/platform.h"
 #include "console/text_screen.h"
 #include "vt/glyph_table.h"
+#include "vt/key_decoder.h"
 
 namespace wheelbase {
 
@@ -28,6 +29,7 @@ class PosixPlatform final : public Platform {
   int inputFd_;
   int outputFd_;
   ScreenSize needed_;
+  InputCodeset codeset_;
   GlyphTable glyphs_;
   std::string buffer_;  // the bytes of one screen update
 };

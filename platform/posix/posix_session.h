@@ -18,12 +18,12 @@ namespace wheelbase {
 // visible where the screen had it, then the terminal's settings, then the signals' actions.
 class PosixSession final : public TerminalSession {
  public:
-  PosixSession(int inputFd, int outputFd, const GlyphTable& glyphs, ScreenSize needed,
-               std::string& buffer)
+  PosixSession(int inputFd, int outputFd, const InputCodeset& codeset, const GlyphTable& glyphs,
+               ScreenSize needed, std::string& buffer)
       : mode_(inputFd),
         output_(outputFd, glyphs, needed, buffer),
         waiter_(inputFd, signals_, mode_, output_),
-        keys_(inputFd, glyphs.utf8(), waiter_),
+        keys_(inputFd, codeset, mode_.typedAhead(), waiter_),
         time_(waiter_) {}
 
   Display& display() override { return output_; }

@@ -1,11 +1,17 @@
 #include "platform/posix/terminal_mode.h"
 
+#include <sys/ioctl.h>
+
 namespace wheelbase {
 
 TerminalMode::TerminalMode(int fd) : fd_(fd) {
   termios mode{};
   if (tcgetattr(fd_, &mode) == 0) saved_ = mode;
   resume();
+  int waiting = 0;
+  if (raw_ && ioctl(fd_, FIONREAD, &waiting) == 0 && waiting > 0) {
+    typedAhead_ = static_cast<std::size_t>(waiting);
+  }
 }
 
 void TerminalMode::handBack() {

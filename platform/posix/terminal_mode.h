@@ -2,6 +2,7 @@
 
 #include <termios.h>
 
+#include <cstddef>
 #include <optional>
 
 namespace wheelbase {
@@ -21,11 +22,15 @@ class TerminalMode {
   void handBack();
   // Raw again after a handBack, when the program goes on (SIGCONT).
   void resume();
+  // How many bytes were already waiting when raw mode was first set: keys typed during the
+  // start, which the terminal's line editing has seen (and turned each Enter into a LF).
+  std::size_t typedAhead() const { return typedAhead_; }
 
  private:
   int fd_;
   std::optional<termios> saved_;
   bool raw_ = false;
+  std::size_t typedAhead_ = 0;
 };
 
 }  // namespace wheelbase

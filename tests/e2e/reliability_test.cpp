@@ -65,15 +65,18 @@ TEST(Reliability, AFloodOfRandomBytesInTheEntryBreaksNothing) {
     if (random() % 16 == 0) {
       flood += fragments[random() % std::size(fragments)];
     } else {
+      // Enter would end the entry, and the flood stays in it: no CR, and no M, which ends the
+      // keypad's Enter (ESC O M, ESC O 1 M).
       const char byte = static_cast<char>(random() % 256);
-      if (byte != '\r') flood += byte;  // Enter would end the entry: the flood stays in it
+      if (byte != '\r' && byte != 'M') flood += byte;
     }
   }
   for (std::size_t at = 0; at < flood.size(); at += 4096) session.send(flood.substr(at, 4096));
   EXPECT_FALSE(session.waitExit(100ms).has_value());
 
-  // A final byte settles any unfinished sequence; 255 Backspaces empty a line of at most 255.
-  session.send("A" + std::string(255, '\x7f') + "5.1\r");
+  // ESC \ ends any string the flood began, a final byte settles any unfinished sequence, and
+  // 255 Backspaces empty a line of at most 255.
+  session.send("\x1b\\A" + std::string(255, '\x7f') + "5.1\r");
   ASSERT_TRUE(session.waitForRow(18, blanks(19) + "ESTIMATED Equivalent Speed =  20.3 mph", 20s));
   session.send("nn");
   ASSERT_TRUE(session.waitForRow(21, SignatureLine));

@@ -60,6 +60,10 @@ PtySession::PtySession(const Options& options)
   fcntl(master_, F_SETFD, FD_CLOEXEC);
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
   tcgetattr(slave_, &before_);
+  if (!options.typedAhead.empty()) {
+    const ssize_t written = write(master_, options.typedAhead.data(), options.typedAhead.size());
+    if (written != static_cast<ssize_t>(options.typedAhead.size())) std::abort();
+  }
   pid_ = fork();
   if (pid_ == 0) {
     setsid();

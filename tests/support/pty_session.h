@@ -31,6 +31,8 @@ class PtySession {
     // A command to run the program under (e.g. "valgrind -q"), split at blanks; by default
     // the words of the environment variable WBS_E2E_WRAPPER.
     std::optional<std::string> wrapper;
+    // Keys typed before the program starts, while the terminal still edits lines.
+    std::string typedAhead;
   };
 
   explicit PtySession(const Options& options);

@@ -10,8 +10,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::vector<KeyPress> decode(std::string_view bytes, bool utf8 = true) {
-  KeyDecoder decoder(utf8);
+const InputCodeset Utf8{};
+
+std::vector<KeyPress> decode(std::string_view bytes, const InputCodeset& codeset = Utf8) {
+  KeyDecoder decoder(codeset);
   const Instant start{};
   decoder.feed(bytes, start);
   decoder.expire(start + 1s);
@@ -108,40 +110,113 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"Utf8ToCodePage437",
                    "\xc3\xa9\xe2\x95\x94\xc2\xa0",
                    {key(0x82, 0), key(0xC9, 0), key(0xFF, 0)}},
-        DecodeCase{"Utf8WithoutACodePage437CodeIsDropped",
+        // Each is one key without a character: never dropped, never two keys.
+        DecodeCase{"Utf8WithoutACodePage437CodeIsAKeyWithoutACharacter",
                    "\xe2\x82\xac"
                    "1\xf0\x9f\x98\x80"
-                   "2",
-                   {character('1'), character('2')}},
-        DecodeCase{"Utf8LowGlyphsAreDroppedNotControlCodes",
-                   "\xe2\x99\xaa"
+                   "2\xe2\x99\xaa"
                    "3",
-                   {character('3')}},
-        DecodeCase{
-            "InvalidUtf8IsDroppedAndTheNextByteKept",
-            "\xc3"
-            "4\xff"
-            "5\x80"
-            "6\xc0\xaf"
-            "7\xed\xa0\x80"
-            "8",
-            {character('4'), character('5'), character('6'), character('7'), character('8')}},
+                   {scan(0), character('1'), scan(0), character('2'), scan(0), character('3')}},
+        DecodeCase{"InvalidUtf8IsOneKeyAndTheNextByteIsKept",
+                   "\xc3"
+                   "4\xff"
+                   "5\x80"
+                   "6\xc0\xaf"
+                   "7\xed\xa0\x80"
+                   "8\xf4\x90\x80\x80"
+                   "9",
+                   {scan(0), character('4'), scan(0), character('5'), scan(0), character('6'),
+                    scan(0), character('7'), scan(0), character('8'), scan(0), character('9')}},
         // U+00E9 (code page 437 0x82) written with three bytes instead of two.
         DecodeCase{"Overlong3ByteUtf8IsNoCharacter",
                    "\xe0\x83\xa9"
                    "9",
-                   {character('9')}}),
+                   {scan(0), character('9')}},
+        DecodeCase{"CutUtf8AtTheEndIsOneKey", "\xe2\x95", {scan(0)}},
+        DecodeCase{"EnterAsCrLfOrCrNulIsOneEnter",
+                   std::string("\r\n\r\0\r\r", 6),
+                   {key(13, 28), key(13, 28), key(13, 28), key(13, 28)}},
+        DecodeCase{"LineFeedAfterAnotherKeyStaysALineFeed",
+                   "\r5\n",
+                   {key(13, 28), character('5'), key(10, 0)}},
+        DecodeCase{
+            "ApplicationKeypadGivesItsCharacters",
+            "\x1bOp\x1bOy\x1bOn\x1bOM\x1bOk\x1bOl\x1bOm\x1bOj\x1bOo\x1bOX",
+            {character('0'), character('9'), character('.'), key(13, 28), character('+'),
+             character(','), character('-'), character('*'), character('/'), character('=')}},
+        DecodeCase{"EscThenACharacterWithoutAltIsEscAndTheCharacter",
+                   "7\x1b.5\x1b;\x1b\r",
+                   {character('7'), key(27, 1), character('.'), character('5'), key(27, 1),
+                    character(';'), key(27, 1), key(13, 28)}},
+        DecodeCase{"OscColourReportIsNoKey",
+                   "\x1b]11;rgb:0000/0000/0000\x07"
+                   "1\x1b]10;rgb:ffff/ffff/ffff\x1b\\2",
+                   {character('1'), character('2')}},
+        DecodeCase{"DcsSosPmApcStringsAreNoKeys",
+                   "\x1bP1$r0m\x1b\\\x1bXsos\x1b\\\x1b^pm\x1b\\\x1b_apc\x1b\\3",
+                   {character('3')}},
+        DecodeCase{"MouseReportsAreNoKeys",
+                   "\x1b[M !!\x1b[<0;10;5M\x1b[<0;10;5m\x1b[32;10;5M4",
+                   {character('4')}},
+        DecodeCase{"AnEscInsideAStringThatDoesNotEndItBeginsAKey",
+                   "\x1b]unfinished\x1b[A5",
+                   {scan(72), character('5')}},
+        DecodeCase{"AStringEndsAfterItsLengthBound",
+                   "\x1b]" + std::string(KeyDecoder::MaxString, 'x') + "6",
+                   {character('6')}},
+        DecodeCase{"AltPAlone", "\x1bP", {scan(25)}}, DecodeCase{"AltXAlone", "\x1bX", {scan(45)}},
+        DecodeCase{"AltOAlone", "\x1bO", {scan(24)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(KeyDecoder, WithoutUtf8HighBytesAreDropped) {
-  EXPECT_EQ(decode("\xc3\xa9"
+// Latin-1: every byte is the character of that number.
+InputCodeset latin1() {
+  InputCodeset codeset{.utf8 = false};
+  for (std::size_t i = 0; i < codeset.highBytes.size(); ++i) {
+    codeset.highBytes[i] = static_cast<char32_t>(0x80 + i);
+  }
+  codeset.highBytes[0x81 - 0x80] = 0;  // a byte the codeset does not use
+  return codeset;
+}
+
+TEST(KeyDecoder, InAnotherCodesetHighBytesAreItsCharacters) {
+  // é, ½, a byte without a character, ¾ (which code page 437 lacks), a.
+  EXPECT_EQ(decode("\xe9\xbd\x81\xbe"
                    "a",
-                   false),
-            std::vector<KeyPress>{character('a')});
+                   latin1()),
+            (std::vector<KeyPress>{key(0x82, 0), key(0xAB, 0), scan(0), scan(0), character('a')}));
+}
+
+TEST(KeyDecoder, ALineFeedInALaterReadIsNotPartOfTheEnter) {
+  KeyDecoder decoder(Utf8);
+  const Instant start{};
+  decoder.feed("\r", start);
+  decoder.feed("\n", start + 1ms);
+  EXPECT_EQ(decoder.take(), key(13, 28));
+  EXPECT_EQ(decoder.take(), key(10, 0));
+}
+
+TEST(KeyDecoder, AnUnendedStringEndsAtTheEscapeTimeoutAndTheNextKeyCounts) {
+  KeyDecoder decoder(Utf8);
+  const Instant start{};
+  decoder.feed("\x1b]11;rgb:00", start);
+  decoder.expire(start + 49ms);
+  EXPECT_TRUE(decoder.deadline());
+  decoder.feed("7", start + 200ms);
+  EXPECT_EQ(decoder.take(), character('7'));
+  EXPECT_EQ(decoder.queued(), 0u);
+}
+
+TEST(KeyDecoder, ABurstAfterEscPIsAStringAndNotAltP) {
+  KeyDecoder decoder(Utf8);
+  const Instant start{};
+  decoder.feed("\x1bP", start);
+  decoder.feed("1$r0m\x1b\\8", start + 5ms);
+  EXPECT_EQ(decoder.take(), character('8'));
+  EXPECT_EQ(decoder.queued(), 0u);
 }
 
 TEST(KeyDecoder, EscAloneWaitsForTheTimeoutBeforeItIsAKey) {
-  KeyDecoder decoder(true);
+  KeyDecoder decoder(Utf8);
   const Instant start{};
   decoder.feed("\x1b", start);
   ASSERT_TRUE(decoder.deadline());
@@ -154,7 +229,7 @@ TEST(KeyDecoder, EscAloneWaitsForTheTimeoutBeforeItIsAKey) {
 }
 
 TEST(KeyDecoder, ASequenceSplitAcrossReadsWithinTheTimeoutIsOneKey) {
-  KeyDecoder decoder(true);
+  KeyDecoder decoder(Utf8);
   const Instant start{};
   decoder.feed("\x1b", start);
   decoder.feed("[", start + 20ms);
@@ -165,7 +240,7 @@ TEST(KeyDecoder, ASequenceSplitAcrossReadsWithinTheTimeoutIsOneKey) {
 }
 
 TEST(KeyDecoder, AByteAfterTheTimeoutFollowsAnEscKey) {
-  KeyDecoder decoder(true);
+  KeyDecoder decoder(Utf8);
   const Instant start{};
   decoder.feed("\x1b", start);
   decoder.feed("a", start + 80ms);
@@ -174,7 +249,7 @@ TEST(KeyDecoder, AByteAfterTheTimeoutFollowsAnEscKey) {
 }
 
 TEST(KeyDecoder, AnUnfinishedSequenceTimesOutAsOneKeyWithoutACharacter) {
-  KeyDecoder decoder(true);
+  KeyDecoder decoder(Utf8);
   const Instant start{};
   decoder.feed("\x1b[1;", start);
   decoder.expire(start + 100ms);

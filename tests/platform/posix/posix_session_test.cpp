@@ -35,7 +35,9 @@ class PosixSessionTest : public ::testing::Test {
   ~PosixSessionTest() override {
     for (const int fd : {input[0], input[1], output[0], output[1]}) close(fd);
   }
-  PosixSession session() { return PosixSession(input[0], output[1], glyphs, {24, 80}, buffer); }
+  PosixSession session() {
+    return PosixSession(input[0], output[1], InputCodeset{}, glyphs, {24, 80}, buffer);
+  }
   void type(std::string_view bytes) {
     ASSERT_EQ(write(input[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   }

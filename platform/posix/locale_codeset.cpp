@@ -1,0 +1,54 @@
+#include "platform/posix/locale_codeset.h"
+
+#include <langinfo.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <string>
+
+namespace wheelbase {
+namespace {
+
+// The name the environment gives the locale of characters: the first of these set and not
+// empty, as setlocale itself reads them.
+std::string_view environmentLocaleName() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return {};
+}
+
+}  // namespace
+
+InputCodeset localeCodeset() {
+  InputCodeset codeset;
+  if (std::setlocale(LC_ALL, "") == nullptr) {
+    codeset.utf8 = localeNameSaysUtf8(environmentLocaleName());
+  } else {
+    const char* name = nl_langinfo(CODESET);
+    codeset.utf8 = name != nullptr && std::strcmp(name, "UTF-8") == 0;
+  }
+  if (codeset.utf8) return codeset;
+  for (std::size_t i = 0; i < codeset.highBytes.size(); ++i) {
+    const char byte = static_cast<char>(0x80 + i);
+    std::mbstate_t state{};
+    wchar_t character = 0;
+    if (std::mbrtowc(&character, &byte, 1, &state) == 1) {
+      codeset.highBytes[i] = static_cast<char32_t>(character);
+    }
+  }
+  return codeset;
+}
+
+bool localeNameSaysUtf8(std::string_view name) {
+  std::string lower(name);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower.find("utf-8") != std::string::npos || lower.find("utf8") != std::string::npos;
+}
+
+}  // namespace wheelbase
