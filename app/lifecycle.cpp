@@ -14,9 +14,12 @@ std::string reportNumber(long value) {
 
 int Lifecycle::run(const Program& program) {
   if (const auto failed = startUp()) return *failed;
-  // Each of these is caught once the terminal has been handed back.
+  // Each of these is caught once the terminal has been handed back (or never taken).
   try {
     return runOnTerminal(program);
+  } catch (const StartUpFailure& failure) {
+    platform_.writeStandardError(std::string(failure.what()) + "\n");
+    return ExitStatus::StartUpFailed;
   } catch (const RunInterrupted& interruption) {
     return statusOf(interruption);
   } catch (const std::exception& fault) {

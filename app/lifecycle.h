@@ -16,7 +16,7 @@ namespace wheelbase {
 // How a caller tells the endings apart.
 struct ExitStatus {
   static constexpr int Normal = 0;          // after the farewell screen
-  static constexpr int StartUpFailed = 1;   // no usable terminal, or the memory refused
+  static constexpr int StartUpFailed = 1;   // no usable terminal, the memory or descriptors refused
   static constexpr int TerminalLost = 1;    // end of input or an error on the terminal
   static constexpr int InternalFault = 70;  // an unexpected exception: a fault of the program
   static constexpr int SignalBase = 128;    // plus the number of the signal that ended the run

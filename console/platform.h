@@ -7,6 +7,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,13 @@ class RunInterrupted final : public std::exception {
   int signal_;
 };
 
+// The terminal could not be taken over: something the session needs was refused. Thrown by a
+// platform's takeOver before it has touched the terminal; the message is the line to show.
+class StartUpFailure final : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // The terminal while the program has it: raw keys, the screen, the waits. Destroying the
 // session hands the terminal back as it was found, the cursor visible where the screen had it.
 class TerminalSession {
@@ -86,7 +94,8 @@ class Platform {
   virtual bool reserveMemory() = 0;
   virtual void writeStandardOutput(std::string_view text) = 0;
   virtual void writeStandardError(std::string_view text) = 0;
-  // Takes the terminal over; writes nothing to the screen. May throw RunInterrupted.
+  // Takes the terminal over; writes nothing to the screen. Throws StartUpFailure, with the
+  // terminal untouched, when what the session needs cannot be had.
   virtual std::unique_ptr<TerminalSession> takeOver() = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "vt/too_small_notice.h"
+
 namespace wheelbase {
 namespace {
 
@@ -9,6 +11,10 @@ constexpr std::string_view ClearAll = "\x1b[2J";
 constexpr std::string_view HideCursor = "\x1b[?25l";
 constexpr std::string_view ShowCursor = "\x1b[?25h";
 constexpr char Tone = '\a';
+// What the drawing relies on, whatever state another program left the terminal in: attributes
+// off, the scroll region the whole screen, origin and insert mode off, ASCII in G0 and G0 in
+// use, autowrap on.
+constexpr std::string_view ResetModes = "\x1b[m\x1b[r\x1b[?6l\x1b[4l\x1b(B\x0f\x1b[?7h";
 constexpr int MaxResentCells = 4;  // a short gap is cheaper to write again than to jump over
 
 std::string cursorPosition(ScreenPosition to) {
@@ -26,6 +32,7 @@ void VtRenderer::resize(ScreenSize terminal) {
 }
 
 void VtRenderer::invalidate() {
+  modesKnown_ = false;
   shadowKnown_ = false;
   noticeShown_ = false;
   cursor_.reset();
@@ -33,6 +40,7 @@ void VtRenderer::invalidate() {
 }
 
 void VtRenderer::render(const TextScreen& screen, std::string& out) {
+  if (tooSmall() || screen.clearCount() > 0) resetModes(out);
   if (tooSmall()) {
     for (; toneCount_ < screen.toneCount(); ++toneCount_) out += Tone;
     renderNotice(out);
@@ -88,18 +96,23 @@ void VtRenderer::handBack(const TextScreen* screen, std::string& out) {
   cursorShown_ = true;
 }
 
+void VtRenderer::resetModes(std::string& out) {
+  if (modesKnown_) return;
+  out += ResetModes;
+  modesKnown_ = true;
+  cursor_.reset();  // a new scroll region homes the cursor
+}
+
 void VtRenderer::renderNotice(std::string& out) {
   if (noticeShown_) return;
   setCursorShown(false, out);
-  std::string notice = "wheelbase-speed needs a terminal of " + std::to_string(needed_.columns) +
-                       " x " + std::to_string(needed_.rows) + "; this one is " +
-                       std::to_string(terminal_.columns) + " x " + std::to_string(terminal_.rows) +
-                       ".";
-  notice.resize(
-      std::min(notice.size(), static_cast<std::size_t>(std::max(terminal_.columns, 1) - 1)));
   out += "\x1b[H";
   out += ClearAll;
-  out += notice;
+  int row = 1;
+  for (const std::string& line : TooSmallNotice::lines(needed_, terminal_)) {
+    out += cursorPosition({row++, 1});
+    out += line;
+  }
   noticeShown_ = true;
   shadowKnown_ = false;
   cursor_.reset();

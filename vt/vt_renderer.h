@@ -14,6 +14,8 @@ namespace wheelbase {
 // only the cells that changed. No I/O: it appends bytes to a buffer.
 //
 // Sent: ESC [ 2 J (clear, with every clearing of the screen and before a full repaint),
+// ESC [ m, ESC [ r, ESC [ ? 6 l, ESC [ 4 l, ESC ( B, SI and ESC [ ? 7 h once before the first
+// drawing and again after the terminal was given back (modes another program may have left),
 // ESC [ r ; c H (cursor position), ESC [ n C / ESC [ n D / ESC [ c G, CR, BS and LF (short
 // moves), ESC [ ? 25 l / ESC [ ? 25 h (cursor hidden / shown), BEL (the tone), and glyphs.
 // No alternate screen, no colours, no scrolling: the terminal's own rows never move.
@@ -36,6 +38,7 @@ class VtRenderer {
   void handBack(const TextScreen* screen, std::string& out);
 
  private:
+  void resetModes(std::string& out);
   void renderNotice(std::string& out);
   void moveTo(ScreenPosition target, std::string& out);
   std::string relativeMove(ScreenPosition from, ScreenPosition to) const;
@@ -51,6 +54,7 @@ class VtRenderer {
   // What the terminal shows of the grid, laid out as the grid last drawn.
   std::array<Cell, TextScreen::MaxColumns * TextScreen::MaxRows> shadow_{};
   int gridColumns_ = TextScreen::MaxColumns;
+  bool modesKnown_ = false;  // the terminal's modes are what the drawing relies on
   bool shadowKnown_ = false;
   bool noticeShown_ = false;
   ScreenSize terminal_{TextScreen::MaxRows, TextScreen::MaxColumns};

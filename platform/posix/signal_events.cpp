@@ -4,7 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <iterator>
+#include <string>
+
+#include "console/platform.h"
 
 namespace wheelbase {
 namespace {
@@ -51,7 +55,10 @@ void setAction(int signal, void (*handler)(int), struct sigaction* previous = nu
 
 SignalEvents::SignalEvents() {
   int fds[2];
-  if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
+    throw StartUpFailure(std::string("wheelbase-speed: cannot watch for signals: ") +
+                         std::strerror(errno));
+  }
   readFd_ = fds[0];
   writeFd_ = fds[1];
   handlerFd = writeFd_;
@@ -61,7 +68,6 @@ SignalEvents::SignalEvents() {
 }
 
 SignalEvents::~SignalEvents() {
-  if (readFd_ < 0) return;
   for (std::size_t i = 0; i < std::size(Answered); ++i) {
     sigaction(Answered[i].signal, &saved_[i], nullptr);
   }
@@ -71,7 +77,6 @@ SignalEvents::~SignalEvents() {
 }
 
 std::uint8_t SignalEvents::take() {
-  if (readFd_ < 0) return 0;
   std::uint8_t events = 0;
   unsigned char bytes[64];
   ssize_t count;

@@ -21,8 +21,8 @@ class SignalEvents {
     Continued = 1 << 4,
   };
 
-  // SIGINT and SIGQUIT from outside are ignored, as the keys are. Without a pipe (no
-  // descriptor left) no handler is installed and fd() is -1.
+  // SIGINT and SIGQUIT from outside are ignored, as the keys are. Throws StartUpFailure,
+  // with no handler installed, when the pipe cannot be made (no descriptor left).
   SignalEvents();
   SignalEvents(const SignalEvents&) = delete;
   SignalEvents& operator=(const SignalEvents&) = delete;

@@ -48,6 +48,13 @@ TEST_F(LifecycleTest, AFailedStartUpCheckEndsWithItsMessageAndStatus1BeforeTheTe
   EXPECT_EQ(run(never), 1);
   EXPECT_EQ(platform.standardOutput, "Program too big to fit in memory");
   EXPECT_EQ(platform.takenOver, 0);
+
+  platform.memoryGranted = true;
+  platform.standardError.clear();
+  platform.refusal = "wheelbase-speed: cannot watch for signals: Too many open files";
+  EXPECT_EQ(run(never), 1);
+  EXPECT_EQ(platform.standardError, *platform.refusal + "\n");
+  EXPECT_EQ(platform.takenOver + platform.handedBack, 0);
 }
 
 TEST_F(LifecycleTest, ReportLineHasTheNumberFormatsBlanks) {

@@ -138,12 +138,14 @@ class FakePlatform final : public Platform {
     if (handedBack == 0) ++writtenOnTheTerminal;
   }
   std::unique_ptr<TerminalSession> takeOver() override {
+    if (refusal) throw StartUpFailure(*refusal);
     ++takenOver;
     return std::make_unique<FakeSession>(display_, keys_, time_, handedBack);
   }
 
   std::optional<std::string> problem;
   bool memoryGranted = true;
+  std::optional<std::string> refusal;  // why taking the terminal over fails
   std::string standardOutput;
   std::string standardError;
   int takenOver = 0;

@@ -70,6 +70,13 @@ char32_t VtermScreen::cell(int row, int column) const {
   return cell.chars[0] == 0 ? U' ' : static_cast<char32_t>(cell.chars[0]);
 }
 
+bool VtermScreen::plain(int row, int column) const {
+  VTermScreenCell cell{};
+  vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell);
+  return !cell.attrs.bold && !cell.attrs.underline && !cell.attrs.italic && !cell.attrs.blink &&
+         !cell.attrs.reverse && !cell.attrs.strike;
+}
+
 std::string VtermScreen::row(int row) const {
   std::string text;
   for (int column = 1; column <= columns_; ++column) text += utf8(cell(row, column));

@@ -22,6 +22,8 @@ class VtermScreen {
   std::string row(int row) const;
   // The character in a cell, counted from 1; a blank for an empty cell.
   char32_t cell(int row, int column) const;
+  // Whether the cell is drawn without attributes (no reverse, bold, underline and the like).
+  bool plain(int row, int column) const;
   int cursorRow() const;
   int cursorColumn() const;
   bool cursorVisible() const { return cursorVisible_; }

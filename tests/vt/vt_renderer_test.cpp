@@ -239,6 +239,40 @@ TEST_F(VtRendererTest, An80By24TerminalShowsRows1To24) {
   EXPECT_EQ(short24.terminal.row(24).substr(0, 6), "bottom");
 }
 
+// Reverse video, a scroll region with origin mode, insert mode and the line-drawing set in G0
+// and G1 with G1 shifted in, as a
+// program that crashed may leave them: the first drawing, and the first after the terminal
+// was given back, put back what the drawing relies on.
+TEST_F(VtRendererTest, ModesLeftByAnotherProgramSpoilNoScreen) {
+  const std::string spoiled = "\x1b[7m\x1b[5;20r\x1b[?6h\x1b[4h\x1b(0\x1b)0\x0e";
+  const auto drawTitle = [&] {
+    screen.clearScreen();
+    screen.moveCursor(5, 24);
+    screen.writeText("Motorcycle Speed Estimation");
+    screen.moveCursor(18, 20);
+    screen.writeText("ESTIMATED Equivalent Speed =  20.3 mph");
+    screen.moveCursor(18, 51);
+    screen.writeText("1");  // a cell changed inside a row: insert mode would shift the rest
+    screen.moveCursor(20, 1);
+    screen.writeText("region's last row");
+    screen.moveCursor(21, 1);
+    screen.writeText("below it");  // reached by a line feed, which would scroll the region
+  };
+  for (const bool givenBack : {false, true}) {
+    SCOPED_TRACE(givenBack ? "after the terminal was given back" : "at start");
+    if (givenBack) display.renderer.invalidate();
+    display.terminal.feed(spoiled);
+    drawTitle();
+    expectTerminalShowsTheScreen();
+    for (int column = 1; column <= 80; ++column) {
+      EXPECT_TRUE(display.terminal.plain(5, column)) << "column " << column;
+    }
+    // Once put back, the modes are not sent again.
+    drawTitle();
+    EXPECT_EQ(display.lastBytes.find("\x1b[?6l"), std::string::npos);
+  }
+}
+
 TEST_F(VtRendererTest, TheToneIsTheBell) {
   screen.clearScreen();
   screen.writeChars("\a");
