@@ -85,11 +85,22 @@ void VtRenderer::render(const TextScreen& screen, std::string& out) {
   setCursorShown(screen.cursorVisible(), out);
 }
 
-void VtRenderer::handBack(const TextScreen* screen, std::string& out) {
-  if (noticeShown_ || tooSmall()) {
+void VtRenderer::handBack(const TextScreen* screen, HandBack how, std::string& out) {
+  const bool small = noticeShown_ || tooSmall();
+  if (small && screen != nullptr && how != HandBack::ForAWhile) {
+    writePlainLines(*screen, out);
+  } else if (small) {
     out += cursorPosition({terminal_.rows, 1});
   } else if (screen != nullptr) {
     out += cursorPosition(onTerminal(screen->cursorPosition()));
+    switch (how) {
+      case HandBack::ForAWhile:
+      case HandBack::AtTheEnd:
+        break;
+      case HandBack::OnTheRowBelow:
+        out += "\r\n";
+        break;
+    }
   }
   out += ShowCursor;
   cursor_.reset();
@@ -101,6 +112,26 @@ void VtRenderer::resetModes(std::string& out) {
   out += ResetModes;
   modesKnown_ = true;
   cursor_.reset();  // a new scroll region homes the cursor
+}
+
+// Each row without its trailing blanks and cut at the terminal's width, the blank rows at the
+// end left out; the terminal scrolls if they are more than its rows.
+void VtRenderer::writePlainLines(const TextScreen& screen, std::string& out) const {
+  const auto textEnd = [&](int row) {
+    int end = std::min(screen.columns(), terminal_.columns);
+    while (end > 0 && glyphs_.glyph(screen.cell(row, end).code) == " ") --end;
+    return end;
+  };
+  int lastRow = screen.rows();
+  while (lastRow > 0 && textEnd(lastRow) == 0) --lastRow;
+  out += "\x1b[H";
+  out += ClearAll;
+  for (int row = 1; row <= lastRow; ++row) {
+    for (int column = 1; column <= textEnd(row); ++column) {
+      out += glyphs_.glyph(screen.cell(row, column).code);
+    }
+    out += "\r\n";
+  }
 }
 
 void VtRenderer::renderNotice(std::string& out) {

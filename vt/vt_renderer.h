@@ -21,6 +21,13 @@ namespace wheelbase {
 // No alternate screen, no colours, no scrolling: the terminal's own rows never move.
 class VtRenderer {
  public:
+  // How the terminal is handed back.
+  enum class HandBack {
+    ForAWhile,     // the program goes on later (a stop): the cursor where the screen has it
+    AtTheEnd,      // the run is over: the cursor where the screen has it
+    OnTheRowBelow  // the run was ended from outside: the cursor at the start of the next row
+  };
+
   // `needed`: the smallest terminal that shows everything the program writes; a smaller one
   // gets a notice instead of the screen.
   VtRenderer(const GlyphTable& glyphs, ScreenSize needed) : glyphs_(glyphs), needed_(needed) {}
@@ -34,12 +41,15 @@ class VtRenderer {
   }
 
   void render(const TextScreen& screen, std::string& out);
-  // The cursor handed back: at the screen's cursor (or below the notice), visible.
-  void handBack(const TextScreen* screen, std::string& out);
+  // The cursor handed back, visible: where `how` says, or below the notice for a while. At
+  // the end the notice gives way to the screen's text as plain lines that fit, the cursor on
+  // the row below them.
+  void handBack(const TextScreen* screen, HandBack how, std::string& out);
 
  private:
   void resetModes(std::string& out);
   void renderNotice(std::string& out);
+  void writePlainLines(const TextScreen& screen, std::string& out) const;
   void moveTo(ScreenPosition target, std::string& out);
   std::string relativeMove(ScreenPosition from, ScreenPosition to) const;
   void setCursorShown(bool shown, std::string& out);

@@ -22,11 +22,11 @@ void ScreenOutput::repaint() {
   if (screen_ != nullptr) show(*screen_);
 }
 
-void ScreenOutput::handBack() {
+void ScreenOutput::handBack(VtRenderer::HandBack how) {
   if (handedBack_ || lost_) return;
   handedBack_ = true;
   out_.clear();
-  renderer_.handBack(screen_, out_);
+  renderer_.handBack(screen_, how, out_);
   writeAll(fd_, out_);
   out_.clear();
 }

@@ -11,21 +11,22 @@ namespace wheelbase {
 
 // The text screen on the terminal: after every screen operation the renderer's bytes for what
 // changed go out in one write. A write that fails means the terminal is gone: the run ends
-// with RunInterrupted. The destructor hands the cursor back.
+// with RunInterrupted. The destructor hands the cursor back as at the end of the run.
 class ScreenOutput final : public Display {
  public:
   // `buffer` holds the bytes of one update; reserved at start, so drawing allocates nothing.
   ScreenOutput(int fd, const GlyphTable& glyphs, ScreenSize needed, std::string& buffer);
-  ~ScreenOutput() override { handBack(); }
+  ~ScreenOutput() override { handBack(VtRenderer::HandBack::AtTheEnd); }
   ScreenOutput(const ScreenOutput&) = delete;
   ScreenOutput& operator=(const ScreenOutput&) = delete;
 
   void show(const TextScreen& screen) override;
   // The terminal's size read again and the screen drawn in full: after a resize.
   void repaint();
-  // The cursor visible where the screen has it (below the notice on a small terminal).
-  // Never fails: a terminal that is gone gets nothing.
-  void handBack();
+  // The cursor visible where `how` puts it; at the end, the screen's text in place of the
+  // too-small notice. Once until the next resume; never fails: a terminal that is gone gets
+  // nothing.
+  void handBack(VtRenderer::HandBack how);
   // The terminal is ours again after a while with another program: drawn anew in full.
   void resume();
 

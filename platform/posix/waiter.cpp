@@ -19,10 +19,15 @@ int millisecondsUntil(std::optional<Instant> deadline) {
 
 void Waiter::serveSignals() {
   std::uint8_t events = signals_.take();
-  if (events & SignalEvents::Terminate) throw RunInterrupted::bySignal(SIGTERM);
-  if (events & SignalEvents::HangUp) throw RunInterrupted::bySignal(SIGHUP);
+  // Ended from outside: the shell's prompt goes on the row below wherever the program was.
+  const auto endedBy = [&](int signal) {
+    output_.handBack(VtRenderer::HandBack::OnTheRowBelow);
+    return RunInterrupted::bySignal(signal);
+  };
+  if (events & SignalEvents::Terminate) throw endedBy(SIGTERM);
+  if (events & SignalEvents::HangUp) throw endedBy(SIGHUP);
   if (events & SignalEvents::Suspend) {
-    output_.handBack();
+    output_.handBack(VtRenderer::HandBack::ForAWhile);
     mode_.handBack();
     SignalEvents::stopProcess();
     events = static_cast<std::uint8_t>(events | signals_.take() | SignalEvents::Continued);

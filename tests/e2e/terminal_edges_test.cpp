@@ -1,8 +1,10 @@
 // The real binary at the edges of real terminals: keys typed early or in unusual forms,
 // locales, a terminal left in an odd state, small terminals and scarce descriptors.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <string>
+#include <string_view>
 
 #include "tests/e2e/screens.h"
 #include "tests/support/pty_session.h"
@@ -55,6 +57,94 @@ TEST(TerminalEdges, ACharacterWithoutAPcCodeIsStillAKeyPress) {
     ASSERT_TRUE(session.waitForRow(22, AccuracyQuestion));
     session.send(c.key);
     ASSERT_TRUE(session.waitForRow(23, RunAgainQuestion));
+  }
+}
+
+// Reverse video, a scroll region in origin mode, insert mode and the line-drawing set, as a
+// program that crashed may leave them.
+TEST(TerminalEdges, ModesLeftByAnotherProgramSpoilNoScreen) {
+  auto options = program();
+  options.shownBefore = "\x1b[7m\x1b[5;20r\x1b[?6h\x1b[4h\x1b(0";
+  PtySession session(options);
+  ASSERT_TRUE(session.waitFor(titleShown));
+  session.send("12\r");
+  ASSERT_TRUE(session.waitForRow(22, AccuracyQuestion));
+  auto rows = titleRows("12");
+  rows[18] = row(1, Speed12);
+  rows[22] = row(1, AccuracyQuestion);
+  expectRows(session.screen(), rows);
+  for (int column = 1; column <= 80; ++column) {
+    EXPECT_TRUE(session.screen().plain(18, column)) << "column " << column;
+  }
+}
+
+TEST(TerminalEdges, TooFewDescriptorsRefuseTheStartWithTheTerminalUntouched) {
+  auto options = program();
+  options.openFiles = 4;
+  PtySession session(options);
+  EXPECT_EQ(session.waitExit(), 1);
+  session.drain(100ms);
+  EXPECT_EQ(session.screen().row(1).rfind("wheelbase-speed: cannot watch for signals: ", 0), 0u)
+      << session.screen().row(1);
+  EXPECT_EQ(session.screen().row(2), blanks(80));
+  expectTerminalGivenBack(session);
+}
+
+// A terminal of 40 columns shows the notice, wrapped; at the end the farewell or the error
+// report stays on it as plain lines cut at its width, the cursor below them.
+TEST(TerminalEdges, TheEndOnATooSmallTerminalLeavesTheLastScreensText) {
+  const auto cut = [](std::string_view line) {
+    std::string text;
+    int cells = 0;
+    for (std::size_t at = 0; at < line.size() && cells < 40; ++cells) {
+      std::size_t length = 1;
+      while (at + length < line.size() && (line[at + length] & 0xC0) == 0x80) ++length;
+      text += line.substr(at, length);
+      at += length;
+    }
+    return text;
+  };
+  {
+    PtySession session(program(25, 40));
+    ASSERT_TRUE(session.waitForRow(2, "80 x 24; this one is 40 x 25."));
+    EXPECT_EQ(session.screen().row(1), "wheelbase-speed needs a terminal of     ");
+    session.send("5\rnn");
+    EXPECT_EQ(session.waitExit(15s), 0);
+    session.drain(100ms);
+    const auto farewell = farewellRows();
+    for (int r = 1; r <= 25; ++r) {
+      const auto it = farewell.find(r);
+      EXPECT_EQ(session.screen().row(r), cut(it == farewell.end() ? blanks(80) : it->second))
+          << "row " << r;
+    }
+    EXPECT_EQ(session.screen().cursorRow(), 22);
+    EXPECT_EQ(session.screen().cursorColumn(), 1);
+  }
+  {
+    PtySession session(program(25, 40));
+    ASSERT_TRUE(session.waitForRow(2, "80 x 24; this one is 40 x 25."));
+    session.send("9e99\r");
+    EXPECT_EQ(session.waitExit(), 6);
+    session.drain(100ms);
+    EXPECT_EQ(session.screen().row(12), cut(Prompt + "9e99"));
+    EXPECT_EQ(session.screen().row(14), cut(row(1, "Error 6  at pgm-ctr: 3")));
+    EXPECT_EQ(session.screen().cursorRow(), 15);
+  }
+}
+
+TEST(TerminalEdges, AfterASignalEndingTheCursorIsAtTheStartOfTheNextRow) {
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    PtySession session(program());
+    ASSERT_TRUE(session.waitFor([](const VtermScreen& s) {
+      return titleShown(s) && s.cursorVisible() && s.cursorColumn() == 61;
+    }));
+    session.signal(signal);
+    EXPECT_EQ(session.waitExit(), 128 + signal);
+    session.drain(100ms);
+    expectRows(session.screen(), titleRows(""));
+    EXPECT_EQ(session.screen().cursorRow(), 13);
+    EXPECT_EQ(session.screen().cursorColumn(), 1);
   }
 }
 

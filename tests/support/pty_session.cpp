@@ -60,6 +60,7 @@ PtySession::PtySession(const Options& options)
   fcntl(master_, F_SETFD, FD_CLOEXEC);
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
   tcgetattr(slave_, &before_);
+  screen_.feed(options.shownBefore);
   if (!options.typedAhead.empty()) {
     const ssize_t written = write(master_, options.typedAhead.data(), options.typedAhead.size());
     if (written != static_cast<ssize_t>(options.typedAhead.size())) std::abort();
@@ -71,8 +72,11 @@ PtySession::PtySession(const Options& options)
     dup2(slave_, 0);
     dup2(slave_, 1);
     dup2(slave_, 2);
-    if (slave_ > 2) close(slave_);
-    close(master_);
+    close_range(3, ~0U, 0);  // the program starts with the three a shell gives it, no more
+    if (options.openFiles) {
+      const rlimit limit{*options.openFiles, *options.openFiles};
+      setrlimit(RLIMIT_NOFILE, &limit);
+    }
     if (!options.underParent) runProgram(command, environment);
     // The parent stays in the session and waits, as a shell would (without job control).
     const pid_t child = fork();

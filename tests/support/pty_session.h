@@ -33,6 +33,10 @@ class PtySession {
     std::optional<std::string> wrapper;
     // Keys typed before the program starts, while the terminal still edits lines.
     std::string typedAhead;
+    // What the terminal was sent before the program starts (modes another program left).
+    std::string shownBefore;
+    // The most descriptors the program may have open (ulimit -n).
+    std::optional<rlim_t> openFiles;
   };
 
   explicit PtySession(const Options& options);

@@ -279,15 +279,58 @@ TEST_F(VtRendererTest, TheToneIsTheBell) {
   EXPECT_EQ(display.terminal.bells(), 1);
 }
 
-TEST_F(VtRendererTest, HandBackPutsTheVisibleCursorAtTheScreensPosition) {
+TEST_F(VtRendererTest, HandBackPutsTheVisibleCursorWhereTheEndingSays) {
+  using HandBack = VtRenderer::HandBack;
+  const struct {
+    HandBack how;
+    int row;
+    int column;
+  } cases[] = {
+      {HandBack::ForAWhile, 12, 61},
+      {HandBack::AtTheEnd, 12, 61},
+      {HandBack::OnTheRowBelow, 13, 1},
+  };
   screen.clearScreen();
-  screen.moveCursor(22, 1);
-  std::string bytes;
-  display.renderer.handBack(&screen, bytes);
-  display.terminal.feed(bytes);
-  EXPECT_TRUE(display.terminal.cursorVisible());
-  EXPECT_EQ(display.terminal.cursorRow(), 22);
-  EXPECT_EQ(display.terminal.cursorColumn(), 1);
+  screen.moveCursor(12, 15);
+  screen.writeText("Wheelbase Reduction (in inches)(99 for help)? ");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.how));
+    display.show(screen);
+    std::string bytes;
+    display.renderer.handBack(&screen, c.how, bytes);
+    display.terminal.feed(bytes);
+    EXPECT_TRUE(display.terminal.cursorVisible());
+    EXPECT_EQ(display.terminal.cursorRow(), c.row);
+    EXPECT_EQ(display.terminal.cursorColumn(), c.column);
+  }
+}
+
+// On a terminal too small for the screen, the end replaces the notice with the screen's rows
+// as plain lines: trailing blanks dropped, cut at the width, no blank rows after the last.
+TEST_F(VtRendererTest, AtTheEndATooSmallTerminalGetsTheScreensTextInPlaceOfTheNotice) {
+  RenderedScreen small(12, 30);
+  TextScreen onSmall(80, 25, small);
+  onSmall.clearScreen();
+  onSmall.moveCursor(2, 3);
+  onSmall.writeText("\xC9\xCD\xBB");
+  onSmall.moveCursor(4, 1);
+  onSmall.writeText("a row longer than the terminal is wide");
+  onSmall.moveCursor(5, 1);
+  EXPECT_EQ(small.terminal.row(1).substr(0, 15), "wheelbase-speed");
+
+  for (const auto how : {VtRenderer::HandBack::ForAWhile, VtRenderer::HandBack::AtTheEnd}) {
+    std::string bytes;
+    small.renderer.handBack(&onSmall, how, bytes);
+    small.terminal.feed(bytes);
+  }
+  EXPECT_EQ(small.terminal.row(1), std::string(30, ' '));
+  EXPECT_EQ(small.terminal.row(2), "  ╔═╗" + std::string(25, ' '));
+  EXPECT_EQ(small.terminal.row(3), std::string(30, ' '));
+  EXPECT_EQ(small.terminal.row(4), "a row longer than the terminal");
+  EXPECT_EQ(small.terminal.row(5), std::string(30, ' '));
+  EXPECT_EQ(small.terminal.cursorRow(), 5);
+  EXPECT_EQ(small.terminal.cursorColumn(), 1);
+  EXPECT_TRUE(small.terminal.cursorVisible());
 }
 
 TEST_F(VtRendererTest, WithoutUtf8EveryCellIsOneAsciiByte) {
