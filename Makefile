@@ -1,11 +1,13 @@
 # The two commands: `make run` builds and starts the program, `make test` runs every test.
 # Both install what they need first.
 JOBS ?= $(shell nproc)
-RELEASE := build/release
+RELEASE ?= build/release
+PREFIX ?= /usr/local
+DESTDIR ?=
 TEST := build/test
 SANITIZE := build/sanitize
 
-.PHONY: run build test sanitize-test fuzz bench install clean
+.PHONY: run build test sanitize-test fuzz bench install uninstall clean
 
 run: build
 	@$(RELEASE)/wheelbase-speed
@@ -41,8 +43,15 @@ bench:
 	@cmake --build build/bench -j $(JOBS) >/dev/null
 	@build/bench/bench/wheelbase_bench build/bench/wheelbase-speed build/bench/bench/minimal_title
 
+# The program (stripped) and its manual page under $(DESTDIR)$(PREFIX); the build's manifest
+# keeps what went where, and uninstall removes exactly that.
 install: build
-	@cmake --install $(RELEASE) --prefix $${PREFIX:-/usr/local}
+	@DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)" --strip
+
+uninstall:
+	@test -f $(RELEASE)/install_manifest.txt || { echo "nothing installed from $(RELEASE)" >&2; exit 1; }
+	@sed 's|^|$(DESTDIR)|' $(RELEASE)/install_manifest.txt | xargs -d '\n' rm -f --
+	@echo "removed: $$(sed 's|^|$(DESTDIR)|' $(RELEASE)/install_manifest.txt | tr '\n' ' ')"
 
 clean:
 	@rm -rf build

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/runtime_error.h"
+#include "tests/support/case_label.h"
 #include "tests/support/fakes.h"
 
 namespace wheelbase {
@@ -177,6 +178,11 @@ struct FitCase {
   ScreenPosition cursorAfter;
 };
 
+void PrintTo(const FitCase& c, std::ostream* out) {
+  *out << c.name << ": " << c.length << " characters by "
+       << (c.fitRule ? "writeText" : "writeChars");
+}
+
 class FitRuleTest : public TextScreenTest, public ::testing::WithParamInterface<FitCase> {};
 
 TEST_P(FitRuleTest, PlacesTheText) {
@@ -231,6 +237,11 @@ struct ControlCase {
   std::string text;
   ScreenPosition to;
 };
+
+void PrintTo(const ControlCase& c, std::ostream* out) {
+  *out << c.name << ": " << testing::quoted(c.text) << " from " << c.from.row << ","
+       << c.from.column;
+}
 
 class ControlCodeTest : public TextScreenTest, public ::testing::WithParamInterface<ControlCase> {};
 

@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+#include "tests/support/case_label.h"
+
 namespace wheelbase {
 namespace {
 
@@ -20,11 +22,12 @@ struct NumberCase {
   long double value;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* out) {
+  *out << testing::quoted(c.typed) << " reads " << static_cast<double>(c.value);
+}
+
 std::string NumberName(const ::testing::TestParamInfo<NumberCase>& info) {
-  std::string name = "n" + std::to_string(info.index) + "_";
-  for (const char c : info.param.typed)
-    name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return name;
+  return testing::labelFor(info.param.typed);
 }
 
 class NumberReadingTest : public ::testing::TestWithParam<NumberCase> {};

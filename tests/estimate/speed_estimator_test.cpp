@@ -24,6 +24,11 @@ struct WorkedValue {
   const char* shown;
 };
 
+void PrintTo(const WorkedValue& v, std::ostream* out) {
+  *out << "W = " << std::hexfloat << v.w << std::defaultfloat << " (" << v.w << ") shows "
+       << (v.shown != nullptr ? v.shown : "nothing: out of range");
+}
+
 class WorkedValues : public ::testing::TestWithParam<WorkedValue> {};
 
 TEST_P(WorkedValues, GiveTheCaseTheExactSpeedAndTheShownText) {

@@ -10,6 +10,7 @@
 
 #include "app/lifecycle.h"
 #include "flow/screen_texts.h"
+#include "tests/support/case_label.h"
 #include "tests/support/fakes.h"
 
 namespace wheelbase {
@@ -99,6 +100,11 @@ struct ResultCase {
   const char* shown;  // nullptr: the out-of-range message
 };
 
+void PrintTo(const ResultCase& c, std::ostream* out) {
+  *out << testing::quoted(c.typed) << (c.shown != nullptr ? " shows " : " is out of range")
+       << (c.shown != nullptr ? c.shown : "");
+}
+
 class Classification : public ::testing::TestWithParam<ResultCase> {};
 
 TEST_P(Classification, ShowsTheResultOrTheOutOfRangeMessageUnderTheTitle) {
@@ -131,12 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, Classification,
                                            ResultCase{"98", nullptr}, ResultCase{"100", nullptr},
                                            ResultCase{"3E38", nullptr},
                                            ResultCase{"1E-40", nullptr}),
-                         [](const auto& info) {
-                           std::string name = "n" + std::to_string(info.index) + "_";
-                           for (const char c : std::string(info.param.typed))
-                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return name;
-                         });
+                         [](const auto& info) { return testing::labelFor(info.param.typed); });
 
 TEST(ProgramFlow, NinetyNineShowsTheHelpScreenThenAFreshTitle) {
   for (const char* typed : {"99", "99.0", "9.9E1"}) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/case_label.h"
+
 namespace wheelbase {
 namespace {
 
@@ -37,6 +39,10 @@ struct DecodeCase {
   std::string bytes;
   std::vector<KeyPress> keys;
 };
+
+void PrintTo(const DecodeCase& c, std::ostream* out) {
+  *out << c.name << ": " << testing::quoted(c.bytes) << ", " << c.keys.size() << " keys";
+}
 
 class KeyDecoderTable : public ::testing::TestWithParam<DecodeCase> {};
 
