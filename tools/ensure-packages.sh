@@ -7,7 +7,8 @@ set -euo pipefail
 # what is looked for (a command or a file) and the package that brings it
 build=("cmake cmake" "make make" "g++ g++")
 test=("${build[@]}" "valgrind valgrind" "/usr/include/gtest/gtest.h libgtest-dev" "/usr/include/gmock/gmock.h libgmock-dev"
-      "/usr/include/vterm.h libvterm-dev" "pkg-config pkgconf" "man man-db" "groff groff")
+      "/usr/include/vterm.h libvterm-dev" "pkg-config pkgconf" "man man-db" "groff groff"
+      "clang-format clang-format" "git git")
 fuzz=("${build[@]}" "clang++ clang" "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a libclang-rt-dev")
 bench=("${test[@]}" "cc gcc")
 
