@@ -79,6 +79,9 @@ TEST(TerminalEdges, ModesLeftByAnotherProgramSpoilNoScreen) {
 }
 
 TEST(TerminalEdges, TooFewDescriptorsRefuseTheStartWithTheTerminalUntouched) {
+#ifdef WBS_SANITIZED
+  GTEST_SKIP() << "the sanitizers' own checks need descriptors (a pipe) to run";
+#endif
   auto options = program();
   options.openFiles = 4;
   PtySession session(options);
