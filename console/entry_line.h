@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "estimate/line_estimate.h"
 #include "estimate/number_reader.h"
 
 namespace wheelbase {
@@ -12,7 +13,7 @@ namespace wheelbase {
 // numbers have been read from it.
 class EntryLine {
  public:
-  static constexpr std::size_t Capacity = 255;
+  static constexpr std::size_t Capacity = LineEstimate::LineLimit;
 
   void clear() {
     length_ = 0;

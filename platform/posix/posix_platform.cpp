@@ -20,7 +20,8 @@ PosixPlatform::PosixPlatform(int inputFd, int outputFd, ScreenSize needed)
 
 std::optional<std::string> PosixPlatform::terminalProblem() {
   if (!isatty(inputFd_) || !isatty(outputFd_)) {
-    return "wheelbase-speed: standard input and output must be a terminal";
+    return "wheelbase-speed: standard input and output must be a terminal; without one, "
+           "give the values: wheelbase-speed VALUE... (or - to read them)";
   }
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0) {

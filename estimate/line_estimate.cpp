@@ -1,0 +1,33 @@
+#include "estimate/line_estimate.h"
+
+#include "estimate/number_reader.h"
+
+namespace wheelbase {
+
+LineEstimate LineEstimate::of(std::string_view line) {
+  LineEstimate estimate;
+  std::size_t position = 0;
+  estimate.numberRead = readNumber(line.substr(0, LineLimit), position);
+  const auto stored = storeSingle(estimate.numberRead);
+  if (!stored) {
+    estimate.outcome = Outcome::TooLarge;
+    return estimate;
+  }
+  estimate.stored = *stored;
+  estimate.formulaCase = SpeedEstimator::selectCase(*stored);
+  switch (estimate.formulaCase) {
+    case FormulaCase::BelowRange:
+    case FormulaCase::AboveRange:
+      estimate.outcome = Outcome::OutOfRange;
+      break;
+    case FormulaCase::Case1:
+    case FormulaCase::Case2:
+    case FormulaCase::Case3:
+      estimate.outcome = Outcome::Speed;
+      estimate.speed = SpeedEstimator::evaluate(estimate.formulaCase, *stored);
+      break;
+  }
+  return estimate;
+}
+
+}  // namespace wheelbase

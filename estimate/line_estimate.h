@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "estimate/speed_estimator.h"
+
+namespace wheelbase {
+
+// What one typed line gives, step by step, as the entry and the range tests take it: the
+// number read from its first characters, the reduction stored in single precision, the case
+// of the model and the speed.
+struct LineEstimate {
+  enum class Outcome {
+    Speed,       // a case of the model applies
+    OutOfRange,  // stored, but outside the model (the help code 99 included)
+    TooLarge,    // too large for single precision: the entry's run-time error 6
+  };
+  static constexpr std::size_t LineLimit = 255;  // what the entry keeps of a typed line
+
+  static LineEstimate of(std::string_view line);
+
+  long double numberRead = 0;
+  float stored = 0;  // the reduction W, unless TooLarge
+  FormulaCase formulaCase = FormulaCase::BelowRange;
+  float speed = 0;  // mph, for Speed
+  Outcome outcome = Outcome::OutOfRange;
+};
+
+}  // namespace wheelbase
