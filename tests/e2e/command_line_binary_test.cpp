@@ -20,11 +20,16 @@ using namespace std::chrono_literals;
 // The program in a new session without a controlling terminal, its three streams pipes.
 class PipedProgram {
  public:
-  explicit PipedProgram(std::vector<std::string> arguments) {
+  // `outputClosed`: nobody reads standard output, from the start.
+  explicit PipedProgram(std::vector<std::string> arguments, bool outputClosed = false) {
     int in[2], out[2], err[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
       ADD_FAILURE() << "no pipes";
       return;
+    }
+    if (outputClosed) {
+      close(out[0]);
+      out[0] = -1;
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -166,8 +171,7 @@ TEST(CommandLineBinary, AHundredThousandValuesStreamThrough) {
 }
 
 TEST(CommandLineBinary, AClosedOutputPipeIsReportedWithItsOwnStatus) {
-  PipedProgram program({"12"});
-  program.closeOutput();
+  PipedProgram program({"12"}, true);
   EXPECT_EQ(program.finish(), 74);
   EXPECT_EQ(program.errors, "wheelbase-speed: cannot write standard output: Broken pipe\n");
 }
