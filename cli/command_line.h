@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/text_streams.h"
+#include "console/text_streams.h"
 
 namespace wheelbase {
 

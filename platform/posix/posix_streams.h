@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/text_streams.h"
+#include "console/text_streams.h"
 
 namespace wheelbase {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 // What the command line needs of the machine: its standard streams, as lines in and text out.
+// Each platform implements these beside the parts of platform.h.
 #include <optional>
 #include <stdexcept>
 #include <string>
