@@ -7,7 +7,9 @@ DESTDIR ?=
 TEST := build/test
 SANITIZE := build/sanitize
 
-.PHONY: run build test sanitize-test fuzz bench install uninstall clean
+WINDOWS := build/windows
+
+.PHONY: run build test sanitize-test fuzz bench windows windows-test install uninstall clean
 
 run: build
 	@$(RELEASE)/wheelbase-speed
@@ -42,6 +44,17 @@ bench:
 	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DWBS_BENCH=ON >/dev/null
 	@cmake --build build/bench -j $(JOBS) >/dev/null
 	@build/bench/bench/wheelbase_bench build/bench/wheelbase-speed build/bench/bench/minimal_title
+
+# The Windows program, cross-built: one .exe that needs nothing but Windows.
+windows:
+	@tools/ensure-packages.sh windows
+	@cmake -S . -B $(WINDOWS) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(WINDOWS) -j $(JOBS) --target wheelbase-speed >/dev/null
+	@echo $(WINDOWS)/wheelbase-speed.exe
+
+windows-test:
+	@tools/ensure-packages.sh windows-test
+	@tools/windows-test.sh $(WINDOWS) $(TEST) $(JOBS)
 
 # The program (stripped) and its manual page under $(DESTDIR)$(PREFIX); the build's manifest
 # keeps what went where, and uninstall removes exactly that.

@@ -1,7 +1,5 @@
 // wheelbase-speed: the impact speed of a motorcycle from the reduction of its wheelbase.
 // Without arguments the full-screen calculator on the terminal; with them, the command line.
-#include <unistd.h>
-
 #include <string_view>
 #include <vector>
 
@@ -9,17 +7,32 @@
 #include "cli/command_line.h"
 #include "flow/program_flow.h"
 #include "flow/screen_texts.h"
+
+// The machine's platform: the same two fronts run on each.
+#ifdef _WIN32
+#include "platform/windows/windows_platform.h"
+#include "platform/windows/windows_streams.h"
+namespace wheelbase {
+using MachineStreams = WindowsStreams;
+using MachinePlatform = WindowsPlatform;
+}  // namespace wheelbase
+#else
 #include "platform/posix/posix_platform.h"
 #include "platform/posix/posix_streams.h"
+namespace wheelbase {
+using MachineStreams = PosixStreams;
+using MachinePlatform = PosixPlatform;
+}  // namespace wheelbase
+#endif
 
 int main(int argc, char** argv) {
   using namespace wheelbase;
   if (argc > 1) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    PosixStreams streams;
+    MachineStreams streams;
     return CommandLine(streams.output(), streams.errors(), streams.input()).run(arguments);
   }
-  PosixPlatform platform(STDIN_FILENO, STDOUT_FILENO, ScreenTexts::SmallestTerminal);
+  MachinePlatform platform(ScreenTexts::SmallestTerminal);
   return Lifecycle(platform).run([](TextScreen& screen, Keyboard& keyboard, Clock& clock) {
     ProgramFlow(screen, keyboard, clock).run();
   });

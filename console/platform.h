@@ -87,6 +87,11 @@ class TerminalSession {
 // The machine before the terminal is taken over: the start-up checks and the standard streams.
 class Platform {
  public:
+  // The refusal when standard input or output is no terminal: it names the command line.
+  static constexpr std::string_view NotATerminal =
+      "wheelbase-speed: standard input and output must be a terminal; without one, give the "
+      "values: wheelbase-speed VALUE... (or - to read them)";
+
   virtual ~Platform() = default;
   // Why the program cannot run on this standard input and output, or nothing when it can.
   virtual std::optional<std::string> terminalProblem() = 0;

@@ -1,7 +1,12 @@
 #include "estimate/speed_estimator.h"
 
+#include <limits>
+
 namespace wheelbase {
 namespace {
+
+// The steps need at least the 64-bit significand of the x87 format (Linux and Windows on x86).
+static_assert(std::numeric_limits<long double>::digits >= 64);
 
 // The model's decimal constants are doubles (the double nearest each decimal) and enter the
 // extended-precision steps with their exact double values.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages a task needs are installed: with apt-get when running as
 # root, otherwise it prints the exact command and fails.
-#   tools/ensure-packages.sh build|test|fuzz|bench
+#   tools/ensure-packages.sh build|test|fuzz|bench|windows|windows-test
 set -euo pipefail
 
 # what is looked for (a command or a file) and the package that brings it
@@ -11,13 +11,19 @@ test=("${build[@]}" "valgrind valgrind" "/usr/include/gtest/gtest.h libgtest-dev
       "clang-format clang-format" "git git")
 fuzz=("${build[@]}" "clang++ clang" "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a libclang-rt-dev")
 bench=("${test[@]}" "cc gcc")
+# the Windows program cross-built, and tested under wine (googletest's sources for its tests)
+windows=("${build[@]}" "x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix")
+windows_test=("${test[@]}" "${windows[@]:${#build[@]}}" "wine wine" "/usr/lib/wine/wine64 wine64"
+              "/usr/src/googletest/CMakeLists.txt googletest")
 
 case "${1:-}" in
   build) wanted=("${build[@]}") ;;
   test) wanted=("${test[@]}") ;;
   fuzz) wanted=("${fuzz[@]}") ;;
   bench) wanted=("${bench[@]}") ;;
-  *) echo "usage: $0 build|test|fuzz|bench" >&2; exit 2 ;;
+  windows) wanted=("${windows[@]}") ;;
+  windows-test) wanted=("${windows_test[@]}") ;;
+  *) echo "usage: $0 build|test|fuzz|bench|windows|windows-test" >&2; exit 2 ;;
 esac
 
 missing=()

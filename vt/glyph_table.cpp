@@ -86,7 +86,7 @@ std::optional<std::uint8_t> GlyphTable::upperCodeFor(char32_t codePoint) {
 GlyphTable::GlyphTable(bool utf8) : utf8_(utf8) {
   for (int code = 0; code < 256; ++code) {
     const auto c = static_cast<std::uint8_t>(code);
-    const char32_t shown = (c == 0 || c == 0xFF) ? U' ' : codePoint(c);
+    const char32_t shown = shownCodePoint(c);
     if (utf8) {
       lengths_[c] = encodeUtf8(shown, encoded_[c]);
     } else {

@@ -19,8 +19,12 @@ class GlyphTable {
   }
   bool utf8() const { return utf8_; }
 
-  // The Unicode character shown for a code.
+  // The Unicode character of a code.
   static char32_t codePoint(std::uint8_t code);
+  // The Unicode character a cell with this code shows: codes 0 and 255 as a blank.
+  static char32_t shownCodePoint(std::uint8_t code) {
+    return (code == 0 || code == 0xFF) ? U' ' : codePoint(code);
+  }
   // The code from 128 to 255 whose glyph is this character, if any: what a typed non-ASCII
   // character becomes.
   static std::optional<std::uint8_t> upperCodeFor(char32_t codePoint);

@@ -11,17 +11,16 @@
 #include "platform/posix/write_all.h"
 
 namespace wheelbase {
-PosixPlatform::PosixPlatform(int inputFd, int outputFd, ScreenSize needed)
-    : inputFd_(inputFd),
-      outputFd_(outputFd),
+PosixPlatform::PosixPlatform(ScreenSize needed)
+    : inputFd_(STDIN_FILENO),
+      outputFd_(STDOUT_FILENO),
       needed_(needed),
       codeset_(localeCodeset()),
       glyphs_(codeset_.utf8) {}
 
 std::optional<std::string> PosixPlatform::terminalProblem() {
   if (!isatty(inputFd_) || !isatty(outputFd_)) {
-    return "wheelbase-speed: standard input and output must be a terminal; without one, "
-           "give the values: wheelbase-speed VALUE... (or - to read them)";
+    return std::string(NotATerminal);
   }
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0) {

@@ -16,8 +16,9 @@ namespace wheelbase {
 // once (UTF-8 or the ASCII stand-ins), the start-up checks, and the session on the terminal.
 class PosixPlatform final : public Platform {
  public:
-  // `needed`: the smallest terminal that shows everything the program writes.
-  PosixPlatform(int inputFd, int outputFd, ScreenSize needed);
+  // On standard input and output; `needed`: the smallest terminal that shows everything the
+  // program writes.
+  explicit PosixPlatform(ScreenSize needed);
 
   std::optional<std::string> terminalProblem() override;
   bool reserveMemory() override;

@@ -10,57 +10,34 @@
 
 namespace wheelbase {
 
-void FdTextOutput::write(std::string_view text) {
-  buffer_ += text;
-  if (buffer_.size() >= BufferSize) flush();
+bool FdChannel::write(std::string_view bytes) {
+  if (writeAll(fd_, bytes)) return true;
+  error_ = errno;
+  return false;
 }
 
-void FdTextOutput::flush() {
-  if (buffer_.empty()) return;
-  const bool written = writeAll(fd_, buffer_);
-  buffer_.clear();
-  if (!written) throw StreamFailure("cannot write " + name_ + ": " + std::strerror(errno));
-}
-
-std::optional<std::string> FdLineInput::nextLine() {
+std::optional<std::size_t> FdChannel::read(char* into, std::size_t size) {
   for (;;) {
-    const std::size_t end = pending_.find('\n', taken_);
-    if (end != std::string::npos || (ended_ && taken_ < pending_.size())) {
-      const std::size_t stop = end != std::string::npos ? end : pending_.size();
-      std::string line = pending_.substr(taken_, stop - taken_);
-      taken_ = end != std::string::npos ? end + 1 : pending_.size();
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      return line;
-    }
-    if (ended_) return std::nullopt;
-    pending_.erase(0, taken_);
-    taken_ = 0;
-    if (!readBlock()) ended_ = true;
-  }
-}
-
-// False at the end of the input.
-bool FdLineInput::readBlock() {
-  flushed_.flush();
-  const std::size_t start = pending_.size();
-  pending_.resize(start + BlockSize);
-  for (;;) {
-    const ssize_t count = ::read(fd_, pending_.data() + start, BlockSize);
-    if (count >= 0) {
-      pending_.resize(start + static_cast<std::size_t>(count));
-      return count > 0;
-    }
+    const ssize_t count = ::read(fd_, into, size);
+    if (count >= 0) return static_cast<std::size_t>(count);
     if (errno != EINTR) {
-      pending_.resize(start);
-      throw StreamFailure(std::string("cannot read standard input: ") + std::strerror(errno));
+      error_ = errno;
+      return std::nullopt;
     }
   }
+}
+
+std::string FdChannel::failure() const {
+  return std::strerror(error_);
 }
 
 PosixStreams::PosixStreams()
-    : output_(STDOUT_FILENO, "standard output"),
-      errors_(STDERR_FILENO, "standard error"),
-      input_(STDIN_FILENO, output_),
+    : in_(STDIN_FILENO),
+      out_(STDOUT_FILENO),
+      err_(STDERR_FILENO),
+      output_(out_, "standard output"),
+      errors_(err_, "standard error"),
+      input_(in_, output_),
       previousPipeAction_(std::signal(SIGPIPE, SIG_IGN)) {}
 
 PosixStreams::~PosixStreams() {

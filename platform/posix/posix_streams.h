@@ -4,41 +4,23 @@
 #include <string>
 #include <string_view>
 
-#include "console/text_streams.h"
+#include "console/byte_channel.h"
+#include "console/channel_line_input.h"
+#include "console/channel_text_output.h"
 
 namespace wheelbase {
 
-// Text out to a descriptor through a buffer; a failed write throws StreamFailure naming the
-// stream.
-class FdTextOutput final : public TextOutput {
+// A descriptor as a channel.
+class FdChannel final : public ByteChannel {
  public:
-  FdTextOutput(int fd, std::string_view name) : fd_(fd), name_(name) {}
-  void write(std::string_view text) override;
-  void flush() override;
+  explicit FdChannel(int fd) : fd_(fd) {}
+  bool write(std::string_view bytes) override;
+  std::optional<std::size_t> read(char* into, std::size_t size) override;
+  std::string failure() const override;
 
  private:
-  static constexpr std::size_t BufferSize = 64 * 1024;
   int fd_;
-  std::string name_;
-  std::string buffer_;
-};
-
-// Lines from a descriptor, read in blocks; before it waits for more input it flushes the
-// output, so that each answer is out before the next value is awaited.
-class FdLineInput final : public LineInput {
- public:
-  FdLineInput(int fd, TextOutput& flushedBeforeWaiting) : fd_(fd), flushed_(flushedBeforeWaiting) {}
-  std::optional<std::string> nextLine() override;
-
- private:
-  static constexpr std::size_t BlockSize = 64 * 1024;
-  bool readBlock();
-
-  int fd_;
-  TextOutput& flushed_;
-  std::string pending_;  // read but not yet taken: the start of the next line at most
-  std::size_t taken_ = 0;
-  bool ended_ = false;
+  int error_ = 0;
 };
 
 // The standard streams of the command line. While it exists, a closed pipe on standard
@@ -55,9 +37,12 @@ class PosixStreams {
   LineInput& input() { return input_; }
 
  private:
-  FdTextOutput output_;
-  FdTextOutput errors_;
-  FdLineInput input_;
+  FdChannel in_;
+  FdChannel out_;
+  FdChannel err_;
+  ChannelTextOutput output_;
+  ChannelTextOutput errors_;
+  ChannelLineInput input_;
   void (*previousPipeAction_)(int);
 };
 

@@ -1,7 +1,6 @@
 #include "app/lifecycle.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <stdexcept>
 
@@ -94,8 +93,8 @@ TEST_F(LifecycleTest, ASignalOrTheTerminalGoneEndsWithItsStatusAndTheTerminalHan
   const struct {
     RunInterrupted interruption;
     int status;
-  } cases[] = {{RunInterrupted::bySignal(SIGTERM), 128 + SIGTERM},
-               {RunInterrupted::bySignal(SIGHUP), 128 + SIGHUP},
+  } cases[] = {{RunInterrupted::bySignal(15), 143},  // SIGTERM, and a log-off on Windows
+               {RunInterrupted::bySignal(1), 129},   // SIGHUP, and a closed console window
                {RunInterrupted::terminalLost(), 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.status);

@@ -60,6 +60,12 @@ PtySession::PtySession(const Options& options)
   fcntl(master_, F_SETFD, FD_CLOEXEC);
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
   tcgetattr(slave_, &before_);
+  if (options.keysUnedited) {
+    termios unedited = before_;
+    unedited.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON);
+    unedited.c_iflag &= ~static_cast<tcflag_t>(ICRNL);
+    tcsetattr(slave_, TCSANOW, &unedited);
+  }
   screen_.feed(options.shownBefore);
   if (!options.typedAhead.empty()) {
     const ssize_t written = write(master_, options.typedAhead.data(), options.typedAhead.size());

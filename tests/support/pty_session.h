@@ -37,6 +37,9 @@ class PtySession {
     std::string shownBefore;
     // The most descriptors the program may have open (ulimit -n).
     std::optional<rlim_t> openFiles;
+    // The terminal neither echoes nor edits lines nor turns Enter into a line feed from the
+    // start, for a program that makes it raw only once the first key arrives (wine).
+    bool keysUnedited = false;
   };
 
   explicit PtySession(const Options& options);

@@ -1,0 +1,17 @@
+#include "console/channel_text_output.h"
+
+namespace wheelbase {
+
+void ChannelTextOutput::write(std::string_view text) {
+  buffer_ += text;
+  if (buffer_.size() >= BufferSize) flush();
+}
+
+void ChannelTextOutput::flush() {
+  if (buffer_.empty()) return;
+  const bool written = channel_.write(buffer_);
+  buffer_.clear();
+  if (!written) throw StreamFailure("cannot write " + name_ + ": " + channel_.failure());
+}
+
+}  // namespace wheelbase

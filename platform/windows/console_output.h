@@ -1,0 +1,51 @@
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "console/platform.h"
+#include "console/text_screen.h"
+#include "platform/windows/console_cells.h"
+
+namespace wheelbase {
+
+// The text screen in the console's window, through the console's cell API: after every
+// screen operation the rectangle of changed cells in one WriteConsoleOutputW, the cursor by
+// SetConsoleCursorPosition and SetConsoleCursorInfo. A write that fails means the console is
+// gone: the run ends with RunInterrupted. The destructor hands the cursor back as at the end.
+class ConsoleOutput final : public Display {
+ public:
+  // `cursorSize`: the cursor's size as found, kept when it is shown or hidden; `buffer` holds
+  // the cells of one update, reserved at start.
+  ConsoleOutput(HANDLE output, ScreenSize needed, DWORD cursorSize, std::vector<CHAR_INFO>& buffer);
+  ~ConsoleOutput() override { handBack(ConsoleCells::HandBack::AtTheEnd); }
+  ConsoleOutput(const ConsoleOutput&) = delete;
+  ConsoleOutput& operator=(const ConsoleOutput&) = delete;
+
+  void show(const TextScreen& screen) override;
+  // The window's size read again and the screen drawn in full: after a resize.
+  void repaint();
+  // The cursor visible where `how` puts it; once; never fails.
+  void handBack(ConsoleCells::HandBack how);
+
+ private:
+  void readWindow();
+  // False when the console refused a call.
+  bool apply(const ConsoleUpdate& update);
+  bool writeCells(const ConsoleRegion& region);
+  bool writeLines(const std::vector<std::u16string>& lines);
+  bool placeCursor(const ConsoleCursor& cursor);
+
+  HANDLE output_;
+  ConsoleCells cells_;
+  DWORD cursorSize_;
+  std::vector<CHAR_INFO>& buffer_;
+  SMALL_RECT window_{0, 0, TextScreen::MaxColumns - 1, TextScreen::MaxRows - 1};
+  COORD bufferSize_{TextScreen::MaxColumns, TextScreen::MaxRows};
+  const TextScreen* screen_ = nullptr;
+  bool handedBack_ = false;
+  bool lost_ = false;
+};
+
+}  // namespace wheelbase

@@ -1,0 +1,52 @@
+#include "platform/windows/windows_platform.h"
+
+#include <new>
+
+#include "platform/windows/windows_session.h"
+
+namespace wheelbase {
+namespace {
+
+void writeAll(DWORD handle, std::string_view text) {
+  DWORD written = 0;
+  WriteFile(GetStdHandle(handle), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+}
+
+}  // namespace
+
+WindowsPlatform::WindowsPlatform(ScreenSize needed)
+    : input_(GetStdHandle(STD_INPUT_HANDLE)),
+      output_(GetStdHandle(STD_OUTPUT_HANDLE)),
+      needed_(needed) {}
+
+std::optional<std::string> WindowsPlatform::terminalProblem() {
+  DWORD mode = 0;
+  if (!GetConsoleMode(input_, &mode) || !GetConsoleMode(output_, &mode)) {
+    return std::string(Platform::NotATerminal);
+  }
+  return std::nullopt;
+}
+
+// The largest window the buffer is kept for; a larger one grows it while drawing.
+bool WindowsPlatform::reserveMemory() {
+  try {
+    buffer_.reserve(200 * 80);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+void WindowsPlatform::writeStandardOutput(std::string_view text) {
+  writeAll(STD_OUTPUT_HANDLE, text);
+}
+
+void WindowsPlatform::writeStandardError(std::string_view text) {
+  writeAll(STD_ERROR_HANDLE, text);
+}
+
+std::unique_ptr<TerminalSession> WindowsPlatform::takeOver() {
+  return std::make_unique<WindowsSession>(input_, output_, needed_, buffer_);
+}
+
+}  // namespace wheelbase

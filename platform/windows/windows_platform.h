@@ -1,0 +1,36 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/platform.h"
+#include "console/text_screen.h"
+
+namespace wheelbase {
+
+// Windows with the program's standard input and output on a console: the start-up checks and
+// the session on the console.
+class WindowsPlatform final : public Platform {
+ public:
+  // `needed`: the smallest window that shows everything the program writes.
+  explicit WindowsPlatform(ScreenSize needed);
+
+  std::optional<std::string> terminalProblem() override;
+  bool reserveMemory() override;
+  void writeStandardOutput(std::string_view text) override;
+  void writeStandardError(std::string_view text) override;
+  std::unique_ptr<TerminalSession> takeOver() override;
+
+ private:
+  HANDLE input_;
+  HANDLE output_;
+  ScreenSize needed_;
+  std::vector<CHAR_INFO> buffer_;  // the cells of one update
+};
+
+}  // namespace wheelbase

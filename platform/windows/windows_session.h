@@ -1,0 +1,42 @@
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "console/platform.h"
+#include "platform/windows/console_ending.h"
+#include "platform/windows/console_input.h"
+#include "platform/windows/console_mode.h"
+#include "platform/windows/console_output.h"
+#include "platform/windows/console_waiter.h"
+#include "platform/windows/windows_time_source.h"
+
+namespace wheelbase {
+
+// The console taken over on Windows. Each part takes its share in the constructor, in the
+// order of the members, and the destructor gives the shares back in reverse: the cursor where
+// the screen had it, then the console's modes and cursor, then the control handler.
+class WindowsSession final : public TerminalSession {
+ public:
+  WindowsSession(HANDLE input, HANDLE output, ScreenSize needed, std::vector<CHAR_INFO>& buffer)
+      : mode_(input, output),
+        output_(output, needed, mode_.cursorFound().dwSize, buffer),
+        waiter_(input, ending_, output_),
+        keys_(input, waiter_, output_),
+        time_(waiter_) {}
+
+  Display& display() override { return output_; }
+  KeySource& keys() override { return keys_; }
+  TimeSource& time() override { return time_; }
+
+ private:
+  ConsoleEnding ending_;
+  ConsoleMode mode_;
+  ConsoleOutput output_;
+  ConsoleWaiter waiter_;
+  ConsoleInput keys_;
+  WindowsTimeSource time_;
+};
+
+}  // namespace wheelbase

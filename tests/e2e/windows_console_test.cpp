@@ -1,0 +1,146 @@
+// The Windows program under wine in a pseudo-terminal: wine's console draws the cells the
+// program writes as VT sequences, read here through libvterm like the POSIX program's. Wine
+// makes the terminal raw only once the first key arrives, so the terminal neither echoes nor
+// edits lines from the start; it passes neither resizes nor Ctrl+C as a key.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tests/e2e/screens.h"
+#include "tests/support/pty_session.h"
+
+namespace wheelbase::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string WineEnvironment =
+    "WINEPREFIX=" WBS_WINE_PREFIX " WINEDEBUG=-all WINEDLLOVERRIDES=winedbg.exe,mscoree,mshtml=d";
+
+PtySession::Options windowsProgram() {
+  PtySession::Options options = program();
+  options.wrapper = "wine";
+  options.keysUnedited = true;
+  options.environment = {"TERM=xterm-256color", "LANG=C.UTF-8",
+                         "LC_ALL=C.UTF-8",      "WINEPREFIX=" WBS_WINE_PREFIX,
+                         "WINEDEBUG=-all",      "WINEDLLOVERRIDES=winedbg.exe,mscoree,mshtml=d"};
+  return options;
+}
+
+// What a shell command writes on standard output, and its exit status.
+struct Ran {
+  std::string output;
+  int status = -1;
+};
+Ran run(const std::string& command) {
+  Ran ran;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return ran;
+  char block[4096];
+  for (std::size_t count; (count = fread(block, 1, sizeof block, pipe)) > 0;) {
+    ran.output.append(block, count);
+  }
+  const int raw = pclose(pipe);
+  ran.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return ran;
+}
+
+TEST(WindowsConsole, TitleScreenWithTheCursorAfterTheQuestionMark) {
+  PtySession session(windowsProgram());
+  ASSERT_TRUE(session.waitFor(
+      [](const VtermScreen& s) { return titleShown(s) && s.cursorVisible(); }, 30s));
+  expectRows(session.screen(), titleRows(""));
+  EXPECT_EQ(session.screen().cursorRow(), 12);
+  EXPECT_EQ(session.screen().cursorColumn(), 61);
+}
+
+TEST(WindowsConsole, AResultThenTheAccuracyStatementThenTheFarewellAndStatus0) {
+  PtySession session(windowsProgram());
+  ASSERT_TRUE(session.waitFor(titleShown, 30s));
+  session.send("5.1\r");
+  ASSERT_TRUE(session.waitForRow(22, blanks(15) + "Do you wish to read Accuracy Statement (Y/N)?"));
+  auto rows = titleRows("5.1");
+  rows[18] = row(20, "ESTIMATED Equivalent Speed =  20.3 mph");
+  rows[22] = row(16, "Do you wish to read Accuracy Statement (Y/N)?");
+  expectRows(session.screen(), rows);
+
+  session.send("y");
+  ASSERT_TRUE(session.waitForRow(21, blanks(28) + "PRESS ANY KEY TO CONTINUE"));
+  expectRows(session.screen(), statementRows());
+  session.send("\r");
+  ASSERT_TRUE(session.waitForRow(22, RunAgainQuestion));
+
+  const auto asked = std::chrono::steady_clock::now();
+  session.send("n");
+  ASSERT_TRUE(session.waitForRow(21, SignatureLine));
+  expectRows(session.screen(), farewellRows());
+  EXPECT_EQ(session.screen().cell(8, 23), U'╔');
+  EXPECT_EQ(session.waitExit(20s), 0);
+  const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - asked;
+  EXPECT_GE(waited.count(), 5.0);
+  EXPECT_LT(waited.count(), 15.0);
+  expectRows(session.screen(), farewellRows());
+}
+
+TEST(WindowsConsole, HelpScreenByF1CodeThenTheTitleAgainByAnArrowKey) {
+  PtySession session(windowsProgram());
+  ASSERT_TRUE(session.waitFor(titleShown, 30s));
+  session.send("99\r");
+  ASSERT_TRUE(session.waitForRow(23, blanks(19) + "-Press any key to continue-"));
+  expectRows(session.screen(), helpRows());
+  session.send("\x1b[A");  // Up: a key without a character
+  ASSERT_TRUE(session.waitFor(
+      [](const VtermScreen& v) { return titleShown(v) && v.row(23) == blanks(80); }));
+  expectRows(session.screen(), titleRows(""));
+}
+
+TEST(WindowsConsole, EditingKeysAndOutOfRangeThenRunAgain) {
+  PtySession session(windowsProgram());
+  ASSERT_TRUE(session.waitFor(titleShown, 30s));
+  session.send("88\x7f");  // Backspace erases the last
+  session.send("3.01\r");  // 83.01
+  ASSERT_TRUE(session.waitForRow(20, blanks(24) + "Press any key to continue"));
+  auto rows = titleRows("83.01");
+  rows[18] = row(10, "Not Within Acceptable Ranges... see Accuracy Statement");
+  rows[20] = row(25, "Press any key to continue");
+  expectRows(session.screen(), rows);
+}
+
+TEST(WindowsConsole, ANumberTooLargeForSinglePrecisionEndsWithError6) {
+  PtySession session(windowsProgram());
+  ASSERT_TRUE(session.waitFor(titleShown, 30s));
+  session.send("1E39\r");
+  EXPECT_EQ(session.waitExit(20s), 6);
+  EXPECT_EQ(session.screen().row(13), blanks(80));
+  EXPECT_EQ(session.screen().row(14), row(1, "Error 6  at pgm-ctr: 3 "));
+}
+
+// The command line gives the same lines, byte for byte, as the POSIX program's.
+TEST(WindowsConsole, TheCommandLineAnswersAsThePosixProgramDoes) {
+  const std::string values =
+      "printf '0\\n0.01\\n0.011\\n1\\n4.99999952\\n5\\n5.1\\n12.99999905\\n"
+      "13\\n13.00000095\\n99\\n&H63\\n-5\\n1E39\\nx\\n'";
+  const Ran posix = run(values + " | " WBS_POSIX_BINARY " -");
+  const Ran windows = run(values + " | " + WineEnvironment + " wine " WBS_BINARY " -");
+  EXPECT_EQ(windows.output, posix.output);
+  EXPECT_EQ(windows.status, posix.status);
+  EXPECT_EQ(windows.status, 1);
+
+  const std::string explain = " --explain 0.01 12 13.5 1E39";
+  EXPECT_EQ(run(WineEnvironment + " wine " WBS_BINARY + explain).output,
+            run(WBS_POSIX_BINARY + explain).output);
+  EXPECT_EQ(run(WineEnvironment + " wine " WBS_BINARY " --bogus 2>/dev/null").status, 2);
+}
+
+TEST(WindowsConsole, WithoutAConsoleItSaysSoAndEndsWithStatus1) {
+  const Ran ran =
+      run("echo 5 | " + WineEnvironment + " wine " WBS_BINARY " 2>&1 >/dev/null </dev/null");
+  EXPECT_EQ(ran.status, 1);
+  EXPECT_NE(ran.output.find("standard input and output must be a terminal"), std::string::npos)
+      << ran.output;
+}
+
+}  // namespace
+}  // namespace wheelbase::testing
