@@ -1,6 +1,5 @@
 #include "platform/posix/system_time_source.h"
 
-#include <cmath>
 #include <ctime>
 
 namespace wheelbase {
@@ -17,13 +16,10 @@ long double localSecondsSinceMidnight() {
 }  // namespace
 
 SystemTimeSource::SystemTimeSource(Waiter& waiter)
-    : waiter_(waiter),
-      start_(std::chrono::steady_clock::now()),
-      startSeconds_(localSecondsSinceMidnight()) {}
+    : waiter_(waiter), day_(localSecondsSinceMidnight(), std::chrono::steady_clock::now()) {}
 
 long double SystemTimeSource::secondsSinceMidnight() {
-  const std::chrono::duration<long double> elapsed = std::chrono::steady_clock::now() - start_;
-  return std::fmod(startSeconds_ + elapsed.count(), SecondsPerDay);
+  return day_.secondsSinceMidnight(std::chrono::steady_clock::now());
 }
 
 void SystemTimeSource::sleepFor(std::chrono::nanoseconds duration) {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "console/platform.h"
+#include "console/time_of_day.h"
 #include "platform/posix/waiter.h"
 
 namespace wheelbase {
 
-// The time of day: local time since midnight taken once at start, advanced by the monotonic
-// clock, so a step of the wall clock (NTP, daylight saving) never stretches or cuts a pause.
-// Sleeping goes through the waiter, so signals are served during it and no key is read.
+// The local time of day, read at start (localtime_r) and advanced by the monotonic clock
+// (TimeOfDay). Sleeping goes through the waiter, so signals are served during it and no key is
+// read.
 class SystemTimeSource final : public TimeSource {
  public:
   explicit SystemTimeSource(Waiter& waiter);
@@ -17,8 +18,7 @@ class SystemTimeSource final : public TimeSource {
 
  private:
   Waiter& waiter_;
-  Instant start_;
-  long double startSeconds_;
+  TimeOfDay day_;
 };
 
 }  // namespace wheelbase

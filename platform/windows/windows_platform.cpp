@@ -3,16 +3,9 @@
 #include <new>
 
 #include "platform/windows/windows_session.h"
+#include "platform/windows/windows_streams.h"
 
 namespace wheelbase {
-namespace {
-
-void writeAll(DWORD handle, std::string_view text) {
-  DWORD written = 0;
-  WriteFile(GetStdHandle(handle), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-}
-
-}  // namespace
 
 WindowsPlatform::WindowsPlatform(ScreenSize needed)
     : input_(GetStdHandle(STD_INPUT_HANDLE)),
@@ -38,11 +31,11 @@ bool WindowsPlatform::reserveMemory() {
 }
 
 void WindowsPlatform::writeStandardOutput(std::string_view text) {
-  writeAll(STD_OUTPUT_HANDLE, text);
+  HandleChannel(STD_OUTPUT_HANDLE).write(text);
 }
 
 void WindowsPlatform::writeStandardError(std::string_view text) {
-  writeAll(STD_ERROR_HANDLE, text);
+  HandleChannel(STD_ERROR_HANDLE).write(text);
 }
 
 std::unique_ptr<TerminalSession> WindowsPlatform::takeOver() {

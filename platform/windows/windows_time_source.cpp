@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <cmath>
-
 namespace wheelbase {
 namespace {
 
@@ -17,13 +15,10 @@ long double localSecondsSinceMidnight() {
 }  // namespace
 
 WindowsTimeSource::WindowsTimeSource(ConsoleWaiter& waiter)
-    : waiter_(waiter),
-      start_(std::chrono::steady_clock::now()),
-      startSeconds_(localSecondsSinceMidnight()) {}
+    : waiter_(waiter), day_(localSecondsSinceMidnight(), std::chrono::steady_clock::now()) {}
 
 long double WindowsTimeSource::secondsSinceMidnight() {
-  const std::chrono::duration<long double> elapsed = std::chrono::steady_clock::now() - start_;
-  return std::fmod(startSeconds_ + elapsed.count(), SecondsPerDay);
+  return day_.secondsSinceMidnight(std::chrono::steady_clock::now());
 }
 
 void WindowsTimeSource::sleepFor(std::chrono::nanoseconds duration) {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "console/platform.h"
+#include "console/time_of_day.h"
 #include "platform/windows/console_waiter.h"
 
 namespace wheelbase {
 
-// The time of day: the local time since midnight taken once at start, advanced by the
-// monotonic clock, so a step of the wall clock never stretches or cuts a pause. Sleeping goes
-// through the waiter, so an ending is served during it and no key is read.
+// The local time of day, read at start (GetLocalTime) and advanced by the monotonic clock
+// (TimeOfDay). Sleeping goes through the waiter, so an ending is served during it and no key
+// is read.
 class WindowsTimeSource final : public TimeSource {
  public:
   explicit WindowsTimeSource(ConsoleWaiter& waiter);
@@ -17,8 +18,7 @@ class WindowsTimeSource final : public TimeSource {
 
  private:
   ConsoleWaiter& waiter_;
-  Instant start_;
-  long double startSeconds_;
+  TimeOfDay day_;
 };
 
 }  // namespace wheelbase
