@@ -4,8 +4,11 @@
 // edits lines from the start; it passes neither resizes nor Ctrl+C as a key.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/e2e/screens.h"
@@ -47,6 +50,19 @@ Ran run(const std::string& command) {
   return ran;
 }
 
+// The CPU time a running process has used, from its kernel accounting.
+double cpuSeconds(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  for (int skipped = 0; skipped < 11; ++skipped) fields >> field;
+  long user = 0;
+  long system = 0;
+  fields >> user >> system;
+  return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 TEST(WindowsConsole, TitleScreenWithTheCursorAfterTheQuestionMark) {
   PtySession session(windowsProgram());
   ASSERT_TRUE(session.waitFor(
@@ -82,9 +98,13 @@ TEST(WindowsConsole, AResultThenTheAccuracyStatementThenTheFarewellAndStatus0) {
   EXPECT_GE(waited.count(), 5.0);
   EXPECT_LT(waited.count(), 15.0);
   expectRows(session.screen(), farewellRows());
+  // The pause sleeps: a spinning one would use about 5 s of CPU.
+  const timeval& user = session.usage().ru_utime;
+  const timeval& system = session.usage().ru_stime;
+  EXPECT_LT(user.tv_sec + system.tv_sec + (user.tv_usec + system.tv_usec) / 1e6, 2.5);
 }
 
-TEST(WindowsConsole, HelpScreenByF1CodeThenTheTitleAgainByAnArrowKey) {
+TEST(WindowsConsole, HelpScreenThenTheTitleAgainByAKeyWithoutACharacter) {
   PtySession session(windowsProgram());
   ASSERT_TRUE(session.waitFor(titleShown, 30s));
   session.send("99\r");
@@ -96,7 +116,7 @@ TEST(WindowsConsole, HelpScreenByF1CodeThenTheTitleAgainByAnArrowKey) {
   expectRows(session.screen(), titleRows(""));
 }
 
-TEST(WindowsConsole, EditingKeysAndOutOfRangeThenRunAgain) {
+TEST(WindowsConsole, BackspaceEditsTheEntryAndOutOfRangeIsSaid) {
   PtySession session(windowsProgram());
   ASSERT_TRUE(session.waitFor(titleShown, 30s));
   session.send("88\x7f");  // Backspace erases the last
@@ -106,6 +126,10 @@ TEST(WindowsConsole, EditingKeysAndOutOfRangeThenRunAgain) {
   rows[18] = row(10, "Not Within Acceptable Ranges... see Accuracy Statement");
   rows[20] = row(25, "Press any key to continue");
   expectRows(session.screen(), rows);
+  // Waiting for a key uses no CPU: a spinning wait would use about a second.
+  const double before = cpuSeconds(session.programPid());
+  session.drain(1s);
+  EXPECT_LT(cpuSeconds(session.programPid()) - before, 0.25);
 }
 
 TEST(WindowsConsole, ANumberTooLargeForSinglePrecisionEndsWithError6) {
