@@ -8,8 +8,13 @@ TEST := build/test
 SANITIZE := build/sanitize
 
 WINDOWS := build/windows
+WEB := build/web
+WEB_PORT ?= 8080
+# Debian's emscripten runs its tools on the node found first, which may not look in Debian's
+# own folder of node modules.
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: run build test sanitize-test fuzz bench windows windows-test install uninstall clean
+.PHONY: run build test sanitize-test fuzz bench windows windows-test web web-serve web-test web-bench install uninstall clean
 
 run: build
 	@$(RELEASE)/wheelbase-speed
@@ -55,6 +60,32 @@ windows:
 windows-test:
 	@tools/ensure-packages.sh windows-test
 	@tools/windows-test.sh $(WINDOWS) $(TEST) $(JOBS)
+
+# The web page: build/web/ holds everything it needs (index.html, the program's script with
+# its wasm inside, the terminal widget), to open from the disk or serve as it is.
+web:
+	@tools/ensure-packages.sh web
+	@test -d node_modules/@xterm/xterm || npm ci --no-audit --no-fund --loglevel=error
+	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B build/web-build -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@$(EMSCRIPTEN_ENV) cmake --build build/web-build -j $(JOBS) >/dev/null
+	@mkdir -p $(WEB)
+	@cp platform/web/page/index.html platform/web/page/page.js build/web-build/wheelbase-speed.js \
+	  node_modules/@xterm/xterm/lib/xterm.js node_modules/@xterm/xterm/css/xterm.css $(WEB)/
+	@echo $(WEB)/index.html
+
+web-serve: web
+	@echo "serving $(WEB) at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB) >/dev/null
+
+# The page in headless Chromium: the flows and a table of entries, read cell by cell.
+web-test: web
+	@tools/ensure-packages.sh web-test
+	@test -d node_modules/puppeteer-core || npm ci --no-audit --no-fund --loglevel=error
+	@node --test --test-reporter=spec tests/web/
+
+# The page's own size and the time from loading it to the full title screen.
+web-bench: web-test
+	@node bench/web_bench.mjs $(WEB)
 
 # The program (stripped) and its manual page under $(DESTDIR)$(PREFIX); the build's manifest
 # keeps what went where, and uninstall removes exactly that.

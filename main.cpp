@@ -4,19 +4,25 @@
 #include <vector>
 
 #include "app/lifecycle.h"
-#include "cli/command_line.h"
 #include "flow/program_flow.h"
 #include "flow/screen_texts.h"
 
-// The machine's platform: the same two fronts run on each.
-#ifdef _WIN32
+// The machine's platform: the same program runs on each; the web page has no command line.
+#if defined(_WIN32)
+#include "cli/command_line.h"
 #include "platform/windows/windows_platform.h"
 #include "platform/windows/windows_streams.h"
 namespace wheelbase {
 using MachineStreams = WindowsStreams;
 using MachinePlatform = WindowsPlatform;
 }  // namespace wheelbase
+#elif defined(__EMSCRIPTEN__)
+#include "platform/web/web_platform.h"
+namespace wheelbase {
+using MachinePlatform = WebPlatform;
+}  // namespace wheelbase
 #else
+#include "cli/command_line.h"
 #include "platform/posix/posix_platform.h"
 #include "platform/posix/posix_streams.h"
 namespace wheelbase {
@@ -25,13 +31,15 @@ using MachinePlatform = PosixPlatform;
 }  // namespace wheelbase
 #endif
 
-int main(int argc, char** argv) {
+int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
   using namespace wheelbase;
+#ifndef __EMSCRIPTEN__
   if (argc > 1) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     MachineStreams streams;
     return CommandLine(streams.output(), streams.errors(), streams.input()).run(arguments);
   }
+#endif
   MachinePlatform platform(ScreenTexts::SmallestTerminal);
   return Lifecycle(platform).run([](TextScreen& screen, Keyboard& keyboard, Clock& clock) {
     ProgramFlow(screen, keyboard, clock).run();

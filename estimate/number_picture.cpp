@@ -1,8 +1,9 @@
 #include "estimate/number_picture.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
+
+#include "estimate/scientific_text.h"
 
 namespace wheelbase {
 namespace {
@@ -18,13 +19,10 @@ struct Positional {
 };
 
 Positional positional(double magnitude) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                    std::chars_format::scientific, SignificantDigits - 1);
-  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  const std::string text = ScientificText::of(magnitude, SignificantDigits - 1);
   const std::size_t e = text.find('e');
-  const std::string digits = std::string(1, text[0]) + std::string(text.substr(2, e - 2));
-  const int pointPosition = std::atoi(std::string(text.substr(e + 1)).c_str()) + 1;
+  const std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+  const int pointPosition = std::atoi(text.c_str() + e + 1) + 1;
 
   if (pointPosition <= 0) {
     return {"0", std::string(static_cast<std::size_t>(-pointPosition), '0') + digits};

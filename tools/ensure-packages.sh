@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages a task needs are installed: with apt-get when running as
 # root, otherwise it prints the exact command and fails.
-#   tools/ensure-packages.sh build|test|fuzz|bench|windows|windows-test
+#   tools/ensure-packages.sh build|test|fuzz|bench|windows|windows-test|web|web-test
 set -euo pipefail
 
 # what is looked for (a command or a file) and the package that brings it
@@ -16,6 +16,10 @@ windows=("${build[@]}" "x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix"
 windows_test=("${test[@]}" "${windows[@]:${#build[@]}}" "wine wine" "/usr/lib/wine/wine64 wine64"
               "/usr/src/googletest/CMakeLists.txt googletest")
 
+# the web page, and its tests in a real browser (the npm packages come from package.json)
+web=("${build[@]}" "emcc emscripten" "node nodejs" "npm npm" "python3 python3")
+web_test=("${web[@]}" "chromium chromium")
+
 case "${1:-}" in
   build) wanted=("${build[@]}") ;;
   test) wanted=("${test[@]}") ;;
@@ -23,7 +27,9 @@ case "${1:-}" in
   bench) wanted=("${bench[@]}") ;;
   windows) wanted=("${windows[@]}") ;;
   windows-test) wanted=("${windows_test[@]}") ;;
-  *) echo "usage: $0 build|test|fuzz|bench|windows|windows-test" >&2; exit 2 ;;
+  web) wanted=("${web[@]}") ;;
+  web-test) wanted=("${web_test[@]}") ;;
+  *) echo "usage: $0 build|test|fuzz|bench|windows|windows-test|web|web-test" >&2; exit 2 ;;
 esac
 
 missing=()

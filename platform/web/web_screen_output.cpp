@@ -1,0 +1,26 @@
+#include "platform/web/web_screen_output.h"
+
+#include "platform/web/page.h"
+
+namespace wheelbase {
+
+WebScreenOutput::WebScreenOutput(const GlyphTable& glyphs, ScreenSize needed, std::string& buffer)
+    : renderer_(glyphs, needed), out_(buffer) {
+  renderer_.resize({TextScreen::MaxRows, TextScreen::MaxColumns});
+}
+
+WebScreenOutput::~WebScreenOutput() {
+  out_.clear();
+  renderer_.handBack(screen_, VtRenderer::HandBack::AtTheEnd, out_);
+  Page::write(out_);
+  out_.clear();
+}
+
+void WebScreenOutput::show(const TextScreen& screen) {
+  screen_ = &screen;
+  renderer_.render(screen, out_);
+  Page::write(out_);
+  out_.clear();
+}
+
+}  // namespace wheelbase

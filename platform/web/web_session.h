@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "console/platform.h"
+#include "platform/web/web_key_input.h"
+#include "platform/web/web_screen_output.h"
+#include "platform/web/web_time_source.h"
+#include "vt/glyph_table.h"
+
+namespace wheelbase {
+
+// The page's terminal while the program runs in it; the destructor hands the cursor back.
+class WebSession final : public TerminalSession {
+ public:
+  WebSession(const GlyphTable& glyphs, ScreenSize needed, std::string& buffer)
+      : output_(glyphs, needed, buffer) {}
+
+  Display& display() override { return output_; }
+  KeySource& keys() override { return keys_; }
+  TimeSource& time() override { return time_; }
+
+ private:
+  WebScreenOutput output_;
+  WebKeyInput keys_;
+  WebTimeSource time_;
+};
+
+}  // namespace wheelbase

@@ -1,0 +1,109 @@
+// The page in headless Chromium, served from build/web/ on a local port; its terminal read
+// cell by cell through window.term.
+import http from 'node:http';
+import fs from 'node:fs';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const folder = path.resolve(process.env.WBS_WEB ?? 'build/web');
+const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css'};
+
+// A static file server for the page's folder, on a free port of the loopback.
+export async function serve() {
+  const server = http.createServer((request, response) => {
+    const name = new URL(request.url, 'http://localhost').pathname;
+    const file = path.join(folder, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(folder) || !fs.existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': types[path.extname(file)] ?? 'application/octet-stream'});
+    fs.createReadStream(file).pipe(response);
+  });
+  await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
+  return {server, folder, url: `http://127.0.0.1:${server.address().port}/`};
+}
+
+// Debian's Chromium, headless, with nothing of its own going to the network; as root it
+// cannot start sandboxed.
+export function launch() {
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync'];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+                           headless: true, args});
+}
+
+export class PageSession {
+  constructor(page) {
+    this.page = page;
+  }
+
+  static async open(browser, url) {
+    const page = await browser.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => window.term !== undefined);
+    await page.focus('.xterm-helper-textarea');
+    return new PageSession(page);
+  }
+
+  // Every row of the terminal, each read cell by cell (a blank cell as a blank).
+  rows() {
+    return this.page.evaluate(() => {
+      const buffer = window.term.buffer.active;
+      const rows = [];
+      for (let y = 0; y < window.term.rows; ++y) {
+        const line = buffer.getLine(buffer.viewportY + y);
+        let text = '';
+        for (let x = 0; x < window.term.cols; ++x) text += line.getCell(x).getChars() || ' ';
+        rows.push(text);
+      }
+      return rows;
+    });
+  }
+
+  cursor() {
+    return this.page.evaluate(() => {
+      const buffer = window.term.buffer.active;
+      return {row: buffer.cursorY + 1, column: buffer.cursorX + 1};
+    });
+  }
+
+  // Waits until `done(rows)` holds; the rows then, or an error after the timeout.
+  async waitFor(done, what, timeout = 10000) {
+    const deadline = Date.now() + timeout;
+    for (;;) {
+      const rows = await this.rows();
+      if (done(rows)) return rows;
+      if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}:\n${rows.join('\n')}`);
+      await new Promise(resolve => setTimeout(resolve, 20));
+    }
+  }
+
+  // Waits until row `row` (from 1) reads `text` from its column `column` on, blank elsewhere.
+  waitForRow(row, column, text) {
+    return this.waitFor(rows => rows[row - 1] === rowOf(column, text), `row ${row}: ${text}`);
+  }
+
+  async type(text) {
+    await this.page.keyboard.type(text);
+  }
+
+  async press(key) {
+    await this.page.keyboard.press(key);
+  }
+
+  exitStatus() {
+    return this.page.evaluate(() => window.wbsExitStatus);
+  }
+
+  async waitForExit(timeout = 15000) {
+    await this.page.waitForFunction(() => window.wbsExitStatus !== undefined, {timeout});
+    return this.exitStatus();
+  }
+}
+
+// A row as it should read: `text` from `column` on, blanks elsewhere.
+export function rowOf(column, text) {
+  return (' '.repeat(column - 1) + text).padEnd(80, ' ');
+}

@@ -1,0 +1,153 @@
+// The web page in headless Chromium: the flows of the program typed on the page's terminal
+// and each screen read cell by cell, and a table of entries against their speeds.
+import {after, before, describe, it} from 'node:test';
+import assert from 'node:assert/strict';
+
+import {PageSession, launch, rowOf, serve} from './page_session.mjs';
+import {AccuracyQuestion, RunAgainQuestion, differences, farewellRows, helpRows, rowsAre,
+        statementRows, titleRows} from './screens.mjs';
+
+let served;
+let browser;
+before(async () => {
+  served = await serve();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  served?.server.close();
+});
+
+async function showing(session, expected, what) {
+  const rows = await session.waitFor(rows => rowsAre(rows, expected), what).catch(() => null);
+  assert.deepEqual(differences(rows ?? await session.rows(), expected), [], what);
+}
+
+const runAgainShown = rows => rows.includes(rowOf(17, RunAgainQuestion));
+
+describe('the page', () => {
+  it('names the program, says what it is and that nothing leaves the browser', async () => {
+    const session = await PageSession.open(browser, served.url);
+    assert.match(await session.page.title(), /wheelbase-speed/);
+    const about = await session.page.$eval('#about', element => element.textContent);
+    assert.match(about, /nothing you type leaves the browser/);
+    await session.page.close();
+  });
+
+  it('runs the whole flow, from the title to the farewell, in the same cells', async () => {
+    const session = await PageSession.open(browser, served.url);
+    await showing(session, titleRows(''), 'the title');
+    assert.deepEqual(await session.cursor(), {row: 12, column: 61});
+
+    await session.type('5.1');
+    await session.press('Enter');
+    await showing(session, {...titleRows('5.1'), 18: rowOf(20, 'ESTIMATED Equivalent Speed =  20.3 mph'),
+                            22: rowOf(16, AccuracyQuestion)}, 'the result');
+
+    await session.type('y');
+    await showing(session, statementRows(), 'the accuracy statement');
+    await session.press('Enter');
+    await showing(session, {...statementRows(), 22: rowOf(17, RunAgainQuestion)}, 'run again?');
+
+    await session.type('y');
+    await showing(session, titleRows(''), 'the title again');
+    await session.type('13.01');
+    await session.press('Enter');
+    await showing(session, {...titleRows('13.01'),
+                            18: rowOf(10, 'Not Within Acceptable Ranges... see Accuracy Statement'),
+                            20: rowOf(25, 'Press any key to continue')}, 'out of range');
+    await session.press('ArrowLeft');  // a key without a character
+    await showing(session, {8: rowOf(16, AccuracyQuestion)}, 'the question after it');
+    await session.type('n');
+    await session.waitFor(runAgainShown, 'run again?');
+    await session.type('y');
+
+    await showing(session, titleRows(''), 'the title once more');
+    await session.type('99');
+    await session.press('Enter');
+    await showing(session, helpRows(), 'the help screen');
+    await session.press('F5');
+    await showing(session, titleRows(''), 'the title after help');
+
+    await session.type('12');
+    await session.press('Escape');  // Esc alone, once its timeout has passed, erases the entry
+    await showing(session, titleRows(''), 'the entry erased by Esc');
+    await session.type('55');
+    await session.press('Backspace');
+    await session.press('Enter');
+    await session.waitFor(rows => rows[17] === rowOf(20, 'ESTIMATED Equivalent Speed =  20.0 mph'), '5 after Backspace');
+    await session.type('n');
+    await session.waitFor(runAgainShown, 'run again?');
+    await session.type('n');
+    await showing(session, farewellRows(), 'the farewell');
+    assert.equal(await session.waitForExit(), 0);
+    assert.deepEqual(differences(await session.rows(), farewellRows()), [], 'the screen stays');
+    assert.equal(await session.page.$eval('#ended', element => element.hidden), false);
+
+    await session.page.click('#again');
+    await showing(session, titleRows(''), 'the title, started again');
+    await session.page.close();
+  });
+
+  it('reports a number too large to store as error 6 and ends with status 6', async () => {
+    const session = await PageSession.open(browser, served.url);
+    await showing(session, titleRows(''), 'the title');
+    await session.type('1E39');
+    await session.press('Enter');
+    assert.equal(await session.waitForExit(), 6);
+    const rows = await session.rows();
+    assert.equal(rows[13], rowOf(1, 'Error 6  at pgm-ctr: 3 '));
+    await session.press('Enter');  // Enter after the end starts the program again
+    await showing(session, titleRows(''), 'the title, started again by Enter');
+    await session.page.close();
+  });
+
+  it('works opened straight from the disk', async () => {
+    const session = await PageSession.open(browser, `file://${served.folder}/index.html`);
+    await showing(session, titleRows(''), 'the title from file://');
+    await session.type('12');
+    await session.press('Enter');
+    await session.waitFor(rows => rows[17] === rowOf(20, 'ESTIMATED Equivalent Speed =  37.5 mph'), '12');
+    await session.page.close();
+  });
+
+  it('says so plainly in a browser without WebAssembly', async () => {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument(() => delete window.WebAssembly);
+    await page.goto(served.url);
+    const text = await page.$eval('body', body => body.innerText);
+    assert.match(text, /cannot run WebAssembly/);
+    await page.close();
+  });
+});
+
+// The speeds of the three cases and their boundaries, as the result line shows them.
+const Speeds = [
+  ['0.01', null], ['0.011', '13.0'], ['0.5', '13.3'], ['1', '13.6'], ['4.99999952', '20.0'],
+  ['5', '20.0'], ['5.1', '20.3'], ['7.3', '25.8'], ['12', '37.5'], ['12.99999905', '40.0'],
+  ['13', '40.0'], ['13.00000095', null], ['13.01', null], ['0', null],
+];
+
+describe('the speeds', () => {
+  it('are those of the terminal program for every case and boundary', async () => {
+    const session = await PageSession.open(browser, served.url);
+    for (const [entry, speed] of Speeds) {
+      await showing(session, titleRows(''), `the title before ${entry}`);
+      await session.type(entry);
+      await session.press('Enter');
+      if (speed === null) {
+        await session.waitFor(rows => rows[17] === rowOf(10, 'Not Within Acceptable Ranges... see Accuracy Statement'),
+                              `${entry} out of range`);
+        await session.type('x');
+        await session.waitFor(rows => rows[7] === rowOf(16, AccuracyQuestion), 'the question');
+      } else {
+        const line = rowOf(20, `ESTIMATED Equivalent Speed =  ${speed} mph`);
+        await session.waitFor(rows => rows[17] === line, `${entry} gives ${speed}`);
+      }
+      await session.type('n');
+      await session.waitFor(runAgainShown, 'run again?');
+      await session.type('y');
+    }
+    await session.page.close();
+  });
+});
