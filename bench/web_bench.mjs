@@ -1,6 +1,7 @@
 // The web page's figures: the size of its own files (the program's script with its wasm, and
 // the page around it; the terminal widget apart), and the time from the start of loading the
-// page to its full title screen in headless Chromium (median of 15 loads).
+// page to its full title screen in headless Chromium (median of 15 loads), and the page's
+// main-thread time while the program waits for a key.
 //   node bench/web_bench.mjs build/web
 import fs from 'node:fs';
 import path from 'node:path';
@@ -33,6 +34,14 @@ for (let run = 0; run < 15; ++run) {
   loads.push(await shown.jsonValue());
   await page.close();
 }
+// The page's main-thread time while the program waits at the title for 5 s.
+const idlePage = await browser.newPage();
+await idlePage.goto(served.url);
+await idlePage.waitForFunction(() => window.term?.buffer.active.getLine(11)?.translateToString(true)
+                                         .includes('(99 for help)?'), {polling: 5});
+const idleBefore = (await idlePage.metrics()).TaskDuration;
+await new Promise(resolve => setTimeout(resolve, 5000));
+const idle = (await idlePage.metrics()).TaskDuration - idleBefore;
 await browser.close();
 served.server.close();
 loads.sort((a, b) => a - b);
@@ -41,3 +50,4 @@ console.log(`the page's own files (script with wasm, page.js, index.html): ${kib
 console.log(`  of which the program (wasm and glue):                        ${kib(program.raw)}, ${kib(program.gzip)} gzipped`);
 console.log(`the terminal widget (xterm.js, xterm.css), apart:              ${kib(widget.raw)}, ${kib(widget.gzip)} gzipped`);
 console.log(`load to full title screen: median ${loads[7].toFixed(0)} ms (min ${loads[0].toFixed(0)}, max ${loads[14].toFixed(0)}), 15 loads`);
+console.log(`main-thread time while waiting at the title: ${(idle * 1000).toFixed(1)} ms in 5 s (${(idle / 5 * 100).toFixed(2)} %)`);
