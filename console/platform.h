@@ -6,6 +6,7 @@
 #include <chrono>
 #include <exception>
 #include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -103,5 +104,16 @@ class Platform {
   // terminal untouched, when what the session needs cannot be had.
   virtual std::unique_ptr<TerminalSession> takeOver() = 0;
 };
+
+// Reserves room for `count` elements in a buffer; false when the memory is not granted.
+template <typename Buffer>
+bool tryReserve(Buffer& buffer, std::size_t count) {
+  try {
+    buffer.reserve(count);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
 
 }  // namespace wheelbase

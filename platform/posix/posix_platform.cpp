@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <new>
 
 #include "platform/posix/locale_codeset.h"
 #include "platform/posix/posix_session.h"
@@ -30,12 +29,7 @@ std::optional<std::string> PosixPlatform::terminalProblem() {
 }
 
 bool PosixPlatform::reserveMemory() {
-  try {
-    buffer_.reserve(64 * 1024);
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  return true;
+  return tryReserve(buffer_, 64 * 1024);
 }
 
 void PosixPlatform::writeStandardOutput(std::string_view text) {

@@ -1,19 +1,12 @@
 #include "platform/web/web_platform.h"
 
-#include <new>
-
 #include "platform/web/page.h"
 #include "platform/web/web_session.h"
 
 namespace wheelbase {
 
 bool WebPlatform::reserveMemory() {
-  try {
-    buffer_.reserve(64 * 1024);
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  return true;
+  return tryReserve(buffer_, 64 * 1024);
 }
 
 void WebPlatform::writeStandardOutput(std::string_view text) {

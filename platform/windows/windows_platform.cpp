@@ -1,7 +1,5 @@
 #include "platform/windows/windows_platform.h"
 
-#include <new>
-
 #include "platform/windows/windows_session.h"
 #include "platform/windows/windows_streams.h"
 
@@ -22,12 +20,7 @@ std::optional<std::string> WindowsPlatform::terminalProblem() {
 
 // The largest window the buffer is kept for; a larger one grows it while drawing.
 bool WindowsPlatform::reserveMemory() {
-  try {
-    buffer_.reserve(200 * 80);
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  return true;
+  return tryReserve(buffer_, 200 * 80);
 }
 
 void WindowsPlatform::writeStandardOutput(std::string_view text) {

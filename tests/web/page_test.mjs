@@ -38,12 +38,11 @@ describe('the page', () => {
     const session = await PageSession.open(browser, served.url);
     await showing(session, titleRows(''), 'the title');
     assert.deepEqual(await session.cursor(), {row: 12, column: 61});
-    // Waiting for a key yields to the browser until a key comes: idle, the page's main thread
-    // works about 5 ms in 2 s; a wait that wakes at every turn of the browser's loop, 130 ms.
-    const before = (await session.page.metrics()).TaskDuration;
-    await new Promise(resolve => setTimeout(resolve, 2000));
-    const busy = (await session.page.metrics()).TaskDuration - before;
-    assert.ok(busy < 0.04, `the wait kept the page busy for ${busy} s in 2 s`);
+    // Waiting for a key yields to the browser until a key comes: no wake-up while none does.
+    const waits = () => session.page.evaluate(() => window.wbsWaits);
+    const before = await waits();
+    await new Promise(resolve => setTimeout(resolve, 1000));
+    assert.equal(await waits(), before, 'the program woke up without a key');
 
     await session.type('5.1');
     await session.press('Enter');

@@ -54,13 +54,17 @@
     running = true;
     input = [];
     window.wbsExitStatus = undefined;
+    window.wbsWaits = 0;
     ended.hidden = true;
     term.reset();
     term.focus();
     const program = await createWheelbaseSpeed({
       wbsWrite: bytes => term.write(bytes),
       wbsTakeInput: size => Uint8Array.from(input.splice(0, size)),
-      wbsWaitInput: waitForInput,
+      wbsWaitInput: milliseconds => {
+        ++window.wbsWaits;  // how often the program waited: what the tests see of its idling
+        return waitForInput(milliseconds);
+      },
     });
     const status = await program.ccall('main', 'number', ['number', 'number'], [0, 0], {async: true});
     running = false;
