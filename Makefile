@@ -66,8 +66,8 @@ windows-test:
 web:
 	@tools/ensure-packages.sh web
 	@test -d node_modules/@xterm/xterm || npm ci --no-audit --no-fund --loglevel=error
-	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B build/web-build -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@$(EMSCRIPTEN_ENV) cmake --build build/web-build -j $(JOBS) >/dev/null
+	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B build/web-build -DCMAKE_BUILD_TYPE=Release -DWBS_TESTS=ON >/dev/null
+	@$(EMSCRIPTEN_ENV) cmake --build build/web-build -j $(JOBS) --target wheelbase-speed >/dev/null
 	@mkdir -p $(WEB)
 	@cp platform/web/page/index.html platform/web/page/page.js build/web-build/wheelbase-speed.js \
 	  node_modules/@xterm/xterm/lib/xterm.js node_modules/@xterm/xterm/css/xterm.css $(WEB)/
@@ -81,6 +81,7 @@ web-serve: web
 web-test: web
 	@tools/ensure-packages.sh web-test
 	@test -d node_modules/puppeteer-core || npm ci --no-audit --no-fund --loglevel=error
+	@$(EMSCRIPTEN_ENV) cmake --build build/web-build -j $(JOBS) --target speed_sweep >/dev/null
 	@node --test --test-reporter=spec tests/web/
 
 # The page's own size and the time from loading it to the full title screen.

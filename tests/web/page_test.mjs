@@ -156,3 +156,14 @@ describe('the speeds', () => {
     await session.page.close();
   });
 });
+
+describe('the arithmetic', () => {
+  // The sweep ends with status 1 (and execFile throws) when its fingerprint is not the one
+  // the Linux build's unit test holds.
+  it('gives every speed in range to the bit as the Linux build does', async () => {
+    const {execFile} = await import('node:child_process');
+    const {promisify} = await import('node:util');
+    const {stdout} = await promisify(execFile)('node', ['build/web-build/tests/speed_sweep.js']);
+    assert.match(stdout, /^[0-9a-f]{16}\n$/);
+  });
+});
