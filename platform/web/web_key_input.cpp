@@ -1,5 +1,6 @@
 #include "platform/web/web_key_input.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/web/page.h"

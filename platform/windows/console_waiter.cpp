@@ -1,5 +1,6 @@
 #include "platform/windows/console_waiter.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace wheelbase {
