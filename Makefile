@@ -14,7 +14,7 @@ WEB_PORT ?= 8080
 # own folder of node modules.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: run build test sanitize-test fuzz bench windows windows-test web web-serve web-test web-bench install uninstall clean
+.PHONY: run build test sanitize-test fuzz bench windows windows-test web web-serve web-test web-bench web-browser install uninstall clean
 
 run: build
 	@$(RELEASE)/wheelbase-speed
@@ -77,16 +77,19 @@ web-serve: web
 	@echo "serving $(WEB) at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
 	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB) >/dev/null
 
-# The page in headless Chromium: the flows and a table of entries, read cell by cell.
-web-test: web
-	@tools/ensure-packages.sh web-test
-	@test -d node_modules/puppeteer-core || npm ci --no-audit --no-fund --loglevel=error
+# The page in headless Chromium: the flows and a table of entries, read cell by cell; and,
+# under node, the web build's arithmetic over every entry in range.
+web-test: web-browser
 	@$(EMSCRIPTEN_ENV) cmake --build build/web-build -j $(JOBS) --target speed_sweep >/dev/null
 	@node --test --test-reporter=spec tests/web/
 
-# The page's own size and the time from loading it to the full title screen.
-web-bench: web-test
+# The page's own size, the time from loading it to the full title screen, its idle time.
+web-bench: web-browser
 	@node bench/web_bench.mjs $(WEB)
+
+web-browser: web
+	@tools/ensure-packages.sh web-test
+	@test -d node_modules/puppeteer-core || npm ci --no-audit --no-fund --loglevel=error
 
 # The program (stripped) and its manual page under $(DESTDIR)$(PREFIX); the build's manifest
 # keeps what went where, and uninstall removes exactly that.
