@@ -81,7 +81,7 @@ web-serve: web
 # under node, the web build's arithmetic over every entry in range.
 web-test: web-browser
 	@$(EMSCRIPTEN_ENV) cmake --build build/web-build -j $(JOBS) --target speed_sweep >/dev/null
-	@node --test --test-reporter=spec tests/web/
+	@node --test tests/web/
 
 # The page's own size, the time from loading it to the full title screen, its idle time.
 web-bench: web-browser

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "vt/glyph_table.h"
+
 namespace wheelbase {
 namespace {
 
@@ -77,6 +79,23 @@ std::vector<std::string> TooSmallNotice::lines(ScreenSize needed, ScreenSize ter
     lines.push_back(sizes.substr(at, width));
   }
   return lines;
+}
+
+std::vector<std::string> TooSmallNotice::finalText(const TextScreen& screen, int columns) {
+  std::vector<std::string> rows;
+  for (int row = 1; row <= screen.rows(); ++row) {
+    std::string line;
+    for (int column = 1; column <= std::min(screen.columns(), columns); ++column) {
+      line += static_cast<char>(screen.cell(row, column).code);
+    }
+    while (!line.empty() &&
+           GlyphTable::shownCodePoint(static_cast<std::uint8_t>(line.back())) == U' ') {
+      line.pop_back();
+    }
+    rows.push_back(std::move(line));
+  }
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  return rows;
 }
 
 }  // namespace wheelbase

@@ -114,22 +114,12 @@ void VtRenderer::resetModes(std::string& out) {
   cursor_.reset();  // a new scroll region homes the cursor
 }
 
-// Each row without its trailing blanks and cut at the terminal's width, the blank rows at the
-// end left out; the terminal scrolls if they are more than its rows.
+// The screen's final text, one line a row; the terminal scrolls if they are more than its rows.
 void VtRenderer::writePlainLines(const TextScreen& screen, std::string& out) const {
-  const auto textEnd = [&](int row) {
-    int end = std::min(screen.columns(), terminal_.columns);
-    while (end > 0 && glyphs_.glyph(screen.cell(row, end).code) == " ") --end;
-    return end;
-  };
-  int lastRow = screen.rows();
-  while (lastRow > 0 && textEnd(lastRow) == 0) --lastRow;
   out += "\x1b[H";
   out += ClearAll;
-  for (int row = 1; row <= lastRow; ++row) {
-    for (int column = 1; column <= textEnd(row); ++column) {
-      out += glyphs_.glyph(screen.cell(row, column).code);
-    }
+  for (const std::string& line : TooSmallNotice::finalText(screen, terminal_.columns)) {
+    for (const char code : line) out += glyphs_.glyph(static_cast<std::uint8_t>(code));
     out += "\r\n";
   }
 }

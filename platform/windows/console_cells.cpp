@@ -42,17 +42,14 @@ ConsoleUpdate ConsoleCells::handBack(const TextScreen* screen, HandBack how) {
   ConsolePlace at{window_.rows - 1, 0};
   if (noticeShown_ || tooSmall()) {
     if (screen != nullptr && how == HandBack::AtTheEnd) {
-      // Each row without its trailing blanks, cut at the window's width; no blank rows after.
       clear(update);
-      for (int row = 1; row <= screen->rows(); ++row) {
-        std::u16string line;
-        for (int column = 1; column <= std::min(screen->columns(), window_.columns); ++column) {
-          line += static_cast<char16_t>(GlyphTable::shownCodePoint(screen->cell(row, column).code));
+      for (const std::string& codes : TooSmallNotice::finalText(*screen, window_.columns)) {
+        std::u16string& line = update.lines.emplace_back();
+        for (const char code : codes) {
+          line +=
+              static_cast<char16_t>(GlyphTable::shownCodePoint(static_cast<std::uint8_t>(code)));
         }
-        line.erase(line.find_last_not_of(u' ') + 1);
-        update.lines.push_back(std::move(line));
       }
-      while (!update.lines.empty() && update.lines.back().empty()) update.lines.pop_back();
       at = {static_cast<int>(update.lines.size()), 0};
     }
   } else if (screen != nullptr) {

@@ -56,7 +56,6 @@ class ConsoleCells {
 
   // The window's size; the next update draws it all, or the notice.
   void resize(ScreenSize window);
-  ScreenSize window() const { return window_; }
   bool tooSmall() const { return window_.rows < needed_.rows || window_.columns < needed_.columns; }
 
   ConsoleUpdate render(const TextScreen& screen);

@@ -52,47 +52,47 @@ bool ConsoleOutput::apply(const ConsoleUpdate& update) {
 }
 
 bool ConsoleOutput::writeCells(const ConsoleRegion& region) {
-  const int rows = region.last.row - region.first.row + 1;
-  const int columns = region.last.column - region.first.column + 1;
   buffer_.clear();
   for (int row = region.first.row; row <= region.last.row; ++row) {
     for (int column = region.first.column; column <= region.last.column; ++column) {
       const Cell cell = cells_.cell({row, column});
-      CHAR_INFO info{};
-      info.Char.UnicodeChar = static_cast<WCHAR>(GlyphTable::shownCodePoint(cell.code));
-      info.Attributes = cell.attribute;
-      buffer_.push_back(info);
+      add(static_cast<char16_t>(GlyphTable::shownCodePoint(cell.code)), cell.attribute);
     }
   }
-  SMALL_RECT target{static_cast<SHORT>(window_.Left + region.first.column),
-                    static_cast<SHORT>(window_.Top + region.first.row),
-                    static_cast<SHORT>(window_.Left + region.last.column),
-                    static_cast<SHORT>(window_.Top + region.last.row)};
-  return WriteConsoleOutputW(output_, buffer_.data(),
-                             {static_cast<SHORT>(columns), static_cast<SHORT>(rows)}, {0, 0},
-                             &target);
+  return writeBuffer(region);
 }
 
 // From the window's top down, as far as the console's rows go.
 bool ConsoleOutput::writeLines(const std::vector<std::u16string>& lines) {
   bool done = true;
   for (std::size_t index = 0; index < lines.size(); ++index) {
-    const int row = window_.Top + static_cast<int>(index);
-    if (row >= bufferSize_.Y) break;
+    const int row = static_cast<int>(index);
+    if (window_.Top + row >= bufferSize_.Y) break;
     if (lines[index].empty()) continue;
     buffer_.clear();
-    for (const char16_t unit : lines[index]) {
-      CHAR_INFO info{};
-      info.Char.UnicodeChar = static_cast<WCHAR>(unit);
-      info.Attributes = Cell::NormalAttribute;
-      buffer_.push_back(info);
-    }
-    const auto width = static_cast<SHORT>(lines[index].size());
-    SMALL_RECT target{window_.Left, static_cast<SHORT>(row),
-                      static_cast<SHORT>(window_.Left + width - 1), static_cast<SHORT>(row)};
-    done = WriteConsoleOutputW(output_, buffer_.data(), {width, 1}, {0, 0}, &target) && done;
+    for (const char16_t unit : lines[index]) add(unit, Cell::NormalAttribute);
+    const int last = static_cast<int>(lines[index].size()) - 1;
+    done = writeBuffer({{row, 0}, {row, last}}) && done;
   }
   return done;
+}
+
+void ConsoleOutput::add(char16_t character, std::uint8_t attribute) {
+  CHAR_INFO info{};
+  info.Char.UnicodeChar = static_cast<WCHAR>(character);
+  info.Attributes = attribute;
+  buffer_.push_back(info);
+}
+
+// The buffer's cells, row after row, into the region of the window.
+bool ConsoleOutput::writeBuffer(const ConsoleRegion& region) {
+  const COORD size{static_cast<SHORT>(region.last.column - region.first.column + 1),
+                   static_cast<SHORT>(region.last.row - region.first.row + 1)};
+  SMALL_RECT target{static_cast<SHORT>(window_.Left + region.first.column),
+                    static_cast<SHORT>(window_.Top + region.first.row),
+                    static_cast<SHORT>(window_.Left + region.last.column),
+                    static_cast<SHORT>(window_.Top + region.last.row)};
+  return WriteConsoleOutputW(output_, buffer_.data(), size, {0, 0}, &target);
 }
 
 // A place below the console's last row is its last row.

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "console/platform.h"
@@ -35,6 +36,8 @@ class ConsoleOutput final : public Display {
   bool apply(const ConsoleUpdate& update);
   bool writeCells(const ConsoleRegion& region);
   bool writeLines(const std::vector<std::u16string>& lines);
+  void add(char16_t character, std::uint8_t attribute);
+  bool writeBuffer(const ConsoleRegion& region);
   bool placeCursor(const ConsoleCursor& cursor);
 
   HANDLE output_;

@@ -28,10 +28,7 @@ TEST(EndToEnd, AResultFor5Point1UnderTheTitle) {
   ASSERT_TRUE(session.waitFor(titleShown));
   session.send("5.1\r");
   ASSERT_TRUE(session.waitForRow(22, blanks(15) + "Do you wish to read Accuracy Statement (Y/N)?"));
-  auto rows = titleRows("5.1");
-  rows[18] = row(20, "ESTIMATED Equivalent Speed =  20.3 mph");
-  rows[22] = row(16, "Do you wish to read Accuracy Statement (Y/N)?");
-  expectRows(session.screen(), rows);
+  expectRows(session.screen(), resultRows("5.1", "20.3"));
   EXPECT_FALSE(session.screen().cursorVisible());
 }
 

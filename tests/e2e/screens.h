@@ -60,6 +60,14 @@ inline std::map<int, std::string> titleRows(std::string_view typed) {
           {12, row(1, Prompt + std::string(typed))}};
 }
 
+// The title with the entry, its result and the question below it.
+inline std::map<int, std::string> resultRows(std::string_view typed, std::string_view speed) {
+  auto rows = titleRows(typed);
+  rows[18] = row(20, "ESTIMATED Equivalent Speed =  " + std::string(speed) + " mph");
+  rows[22] = row(16, "Do you wish to read Accuracy Statement (Y/N)?");
+  return rows;
+}
+
 inline std::map<int, std::string> helpRows() {
   return {
       {5, row(6, "This program is useful to automobile accident investigators or")},

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/screens.h"
 #include "tests/support/pty_session.h"
@@ -19,16 +20,23 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string WineEnvironment =
-    "WINEPREFIX=" WBS_WINE_PREFIX " WINEDEBUG=-all WINEDLLOVERRIDES=winedbg.exe,mscoree,mshtml=d";
+// Wine in the build's private prefix, without its debugger (a crash then fails the test).
+const std::vector<std::string> WineVariables = {"WINEPREFIX=" WBS_WINE_PREFIX, "WINEDEBUG=-all",
+                                                "WINEDLLOVERRIDES=winedbg.exe,mscoree,mshtml=d"};
+
+// The program under wine, as a shell command.
+std::string underWine(const std::string& arguments) {
+  std::string command;
+  for (const std::string& variable : WineVariables) command += variable + " ";
+  return command + "wine " WBS_BINARY + arguments;
+}
 
 PtySession::Options windowsProgram() {
   PtySession::Options options = program();
   options.wrapper = "wine";
   options.keysUnedited = true;
-  options.environment = {"TERM=xterm-256color", "LANG=C.UTF-8",
-                         "LC_ALL=C.UTF-8",      "WINEPREFIX=" WBS_WINE_PREFIX,
-                         "WINEDEBUG=-all",      "WINEDLLOVERRIDES=winedbg.exe,mscoree,mshtml=d"};
+  options.environment = {"TERM=xterm-256color", "LANG=C.UTF-8", "LC_ALL=C.UTF-8"};
+  options.environment.insert(options.environment.end(), WineVariables.begin(), WineVariables.end());
   return options;
 }
 
@@ -77,10 +85,7 @@ TEST(WindowsConsole, AResultThenTheAccuracyStatementThenTheFarewellAndStatus0) {
   ASSERT_TRUE(session.waitFor(titleShown, 30s));
   session.send("5.1\r");
   ASSERT_TRUE(session.waitForRow(22, blanks(15) + "Do you wish to read Accuracy Statement (Y/N)?"));
-  auto rows = titleRows("5.1");
-  rows[18] = row(20, "ESTIMATED Equivalent Speed =  20.3 mph");
-  rows[22] = row(16, "Do you wish to read Accuracy Statement (Y/N)?");
-  expectRows(session.screen(), rows);
+  expectRows(session.screen(), resultRows("5.1", "20.3"));
 
   session.send("y");
   ASSERT_TRUE(session.waitForRow(21, blanks(28) + "PRESS ANY KEY TO CONTINUE"));
@@ -147,20 +152,18 @@ TEST(WindowsConsole, TheCommandLineAnswersAsThePosixProgramDoes) {
       "printf '0\\n0.01\\n0.011\\n1\\n4.99999952\\n5\\n5.1\\n12.99999905\\n"
       "13\\n13.00000095\\n99\\n&H63\\n-5\\n1E39\\nx\\n'";
   const Ran posix = run(values + " | " WBS_POSIX_BINARY " -");
-  const Ran windows = run(values + " | " + WineEnvironment + " wine " WBS_BINARY " -");
+  const Ran windows = run(values + " | " + underWine(" -"));
   EXPECT_EQ(windows.output, posix.output);
   EXPECT_EQ(windows.status, posix.status);
   EXPECT_EQ(windows.status, 1);
 
   const std::string explain = " --explain 0.01 12 13.5 1E39";
-  EXPECT_EQ(run(WineEnvironment + " wine " WBS_BINARY + explain).output,
-            run(WBS_POSIX_BINARY + explain).output);
-  EXPECT_EQ(run(WineEnvironment + " wine " WBS_BINARY " --bogus 2>/dev/null").status, 2);
+  EXPECT_EQ(run(underWine(explain)).output, run(WBS_POSIX_BINARY + explain).output);
+  EXPECT_EQ(run(underWine(" --bogus 2>/dev/null")).status, 2);
 }
 
 TEST(WindowsConsole, WithoutAConsoleItSaysSoAndEndsWithStatus1) {
-  const Ran ran =
-      run("echo 5 | " + WineEnvironment + " wine " WBS_BINARY " 2>&1 >/dev/null </dev/null");
+  const Ran ran = run("echo 5 | " + underWine(" 2>&1 >/dev/null </dev/null"));
   EXPECT_EQ(ran.status, 1);
   EXPECT_NE(ran.output.find("standard input and output must be a terminal"), std::string::npos)
       << ran.output;

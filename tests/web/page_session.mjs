@@ -80,11 +80,6 @@ export class PageSession {
     }
   }
 
-  // Waits until row `row` (from 1) reads `text` from its column `column` on, blank elsewhere.
-  waitForRow(row, column, text) {
-    return this.waitFor(rows => rows[row - 1] === rowOf(column, text), `row ${row}: ${text}`);
-  }
-
   async type(text) {
     await this.page.keyboard.type(text);
   }
@@ -93,13 +88,10 @@ export class PageSession {
     await this.page.keyboard.press(key);
   }
 
-  exitStatus() {
-    return this.page.evaluate(() => window.wbsExitStatus);
-  }
-
+  // The program's exit status once it has ended.
   async waitForExit(timeout = 15000) {
     await this.page.waitForFunction(() => window.wbsExitStatus !== undefined, {timeout});
-    return this.exitStatus();
+    return this.page.evaluate(() => window.wbsExitStatus);
   }
 }
 

@@ -1,7 +1,7 @@
 // What the page's terminal should show on each screen, row by row (rows from 1).
 import {rowOf} from './page_session.mjs';
 
-export const Prompt = ' '.repeat(14) + 'Wheelbase Reduction (in inches)(99 for help)? ';
+const Prompt = ' '.repeat(14) + 'Wheelbase Reduction (in inches)(99 for help)? ';
 export const AccuracyQuestion = 'Do you wish to read Accuracy Statement (Y/N)?';
 export const RunAgainQuestion = 'Do you wish to run the program again (Y/N)?';
 export const Signature = 'Jo Tallmer,P.I., Lic# 5930';
