@@ -69,6 +69,16 @@ export class PageSession {
     });
   }
 
+  // Waits until the cursor stands at `row`, `column`; where it stands then.
+  async waitForCursor(row, column, timeout = 10000) {
+    const deadline = Date.now() + timeout;
+    for (;;) {
+      const cursor = await this.cursor();
+      if ((cursor.row === row && cursor.column === column) || Date.now() > deadline) return cursor;
+      await new Promise(resolve => setTimeout(resolve, 20));
+    }
+  }
+
   // Waits until `done(rows)` holds; the rows then, or an error after the timeout.
   async waitFor(done, what, timeout = 10000) {
     const deadline = Date.now() + timeout;

@@ -37,7 +37,7 @@ describe('the page', () => {
   it('runs the whole flow, from the title to the farewell, in the same cells', async () => {
     const session = await PageSession.open(browser, served.url);
     await showing(session, titleRows(''), 'the title');
-    assert.deepEqual(await session.cursor(), {row: 12, column: 61});
+    assert.deepEqual(await session.waitForCursor(12, 61), {row: 12, column: 61});
     // Waiting for a key yields to the browser until a key comes: no wake-up while none does.
     const waits = () => session.page.evaluate(() => window.wbsWaits);
     const before = await waits();
@@ -100,6 +100,7 @@ describe('the page', () => {
     await session.type('1E39');
     await session.press('Enter');
     assert.equal(await session.waitForExit(), 6);
+    // The end is reported once the widget has drawn the report: read at once, it is there.
     const rows = await session.rows();
     assert.equal(rows[13], rowOf(1, 'Error 6  at pgm-ctr: 3 '));
     await session.press('Enter');  // Enter after the end starts the program again

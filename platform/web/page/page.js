@@ -68,8 +68,11 @@
     });
     const status = await program.ccall('main', 'number', ['number', 'number'], [0, 0], {async: true});
     running = false;
-    window.wbsExitStatus = status;
-    ended.hidden = false;
+    // The widget draws a write a frame later: the end is reported once the last screen shows.
+    term.write('', () => {
+      window.wbsExitStatus = status;
+      ended.hidden = false;
+    });
   }
   start();
 })();
