@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "vt/glyph_table.h"
+#include "console/code_page_437.h"
 
 namespace wheelbase {
 namespace {
@@ -361,7 +361,7 @@ void KeyDecoder::finishSequence() {
 KeyPress KeyDecoder::characterKey(char32_t character) const {
   if (character == 0) return UnknownKey;
   if (character < 0x80) return {static_cast<std::uint8_t>(character), ScanCode::None};
-  if (const auto code = GlyphTable::upperCodeFor(character)) return {*code, ScanCode::None};
+  if (const auto code = CodePage437::upperCodeFor(character)) return {*code, ScanCode::None};
   return UnknownKey;
 }
 

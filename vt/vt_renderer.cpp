@@ -1,9 +1,5 @@
 #include "vt/vt_renderer.h"
 
-#include <algorithm>
-
-#include "vt/too_small_notice.h"
-
 namespace wheelbase {
 namespace {
 
@@ -25,132 +21,110 @@ std::string cursorPosition(ScreenPosition to) {
 }  // namespace
 
 void VtRenderer::resize(ScreenSize terminal) {
-  terminal_ = terminal;
-  shadowKnown_ = false;
-  noticeShown_ = false;
+  policy_.resize(terminal);
   cursor_.reset();  // a terminal may move its cursor when it is resized
 }
 
 void VtRenderer::invalidate() {
+  policy_.invalidate();
   modesKnown_ = false;
-  shadowKnown_ = false;
-  noticeShown_ = false;
   cursor_.reset();
   cursorShown_.reset();
 }
 
 void VtRenderer::render(const TextScreen& screen, std::string& out) {
-  if (tooSmall() || screen.clearCount() > 0) resetModes(out);
-  if (tooSmall()) {
-    for (; toneCount_ < screen.toneCount(); ++toneCount_) out += Tone;
-    renderNotice(out);
-    clearCount_ = screen.clearCount();
-    return;
-  }
-  body_.clear();
+  out_ = &out;
+  // The modes go first, before anything is drawn: a scroll region or origin mode left by
+  // another program would move every later cell.
+  if (policy_.draws(screen)) resetModes();
+  bodyStart_ = out.size();
   jumped_ = false;
-  for (; toneCount_ < screen.toneCount(); ++toneCount_) body_ += Tone;
-  // Until the program first clears the screen, the terminal keeps what it had.
-  const bool started = screen.clearCount() > 0;
-  if (started && (!shadowKnown_ || noticeShown_ || screen.clearCount() != clearCount_ ||
-                  screen.columns() != gridColumns_)) {
-    body_ += ClearAll;
-    shadow_.fill(Cell{});
-    gridColumns_ = screen.columns();
-    shadowKnown_ = true;
-    noticeShown_ = false;
-  }
-  clearCount_ = screen.clearCount();
-
-  const int rows = started ? std::min(screen.rows(), terminal_.rows) : 0;
-  for (int row = 1; row <= rows; ++row) {
-    for (int column = 1; column <= screen.columns(); ++column) {
-      const Cell cell = screen.cell(row, column);
-      if (cell == shadow(row, column)) continue;
-      moveTo({row, column}, body_);
-      body_ += glyphs_.glyph(cell.code);
-      shadow(row, column) = cell;
-      if (column < terminal_.columns) {
-        cursor_ = ScreenPosition{row, column + 1};
-      } else {
-        cursor_.reset();  // the terminal waits to wrap: where its cursor is depends on it
-      }
-    }
-  }
-  if (screen.cursorVisible()) moveTo(onTerminal(screen.cursorPosition()), body_);
-
-  // A visible cursor is taken off while the update jumps about, and put back after it.
-  if (jumped_) setCursorShown(false, out);
-  out += body_;
-  setCursorShown(screen.cursorVisible(), out);
+  policy_.render(screen, *this);
 }
 
 void VtRenderer::handBack(const TextScreen* screen, HandBack how, std::string& out) {
-  const bool small = noticeShown_ || tooSmall();
-  if (small && screen != nullptr && how != HandBack::ForAWhile) {
-    writePlainLines(*screen, out);
-  } else if (small) {
-    out += cursorPosition({terminal_.rows, 1});
-  } else if (screen != nullptr) {
-    out += cursorPosition(onTerminal(screen->cursorPosition()));
-    switch (how) {
-      case HandBack::ForAWhile:
-      case HandBack::AtTheEnd:
-        break;
-      case HandBack::OnTheRowBelow:
-        out += "\r\n";
-        break;
-    }
-  }
+  out_ = &out;
+  policy_.handBack(screen, how, *this);
   out += ShowCursor;
   cursor_.reset();
   cursorShown_ = true;
 }
 
-void VtRenderer::resetModes(std::string& out) {
+void VtRenderer::tone() {
+  *out_ += Tone;
+}
+
+void VtRenderer::clear() {
+  *out_ += ClearAll;
+}
+
+void VtRenderer::notice(const std::vector<std::string>& lines) {
+  setCursorShown(false);
+  *out_ += "\x1b[H";
+  *out_ += ClearAll;
+  int row = 1;
+  for (const std::string& line : lines) {
+    *out_ += cursorPosition({row++, 1});
+    *out_ += line;
+  }
+  cursor_.reset();
+}
+
+void VtRenderer::cell(ScreenPosition at, Cell cell) {
+  moveTo(at);
+  *out_ += glyphs_.glyph(cell.code);
+  if (at.column < policy_.terminal().columns) {
+    cursor_ = ScreenPosition{at.row, at.column + 1};
+  } else {
+    cursor_.reset();  // the terminal waits to wrap: where its cursor is depends on it
+  }
+}
+
+// A visible cursor is taken off while the update jumps about, and put back after it.
+void VtRenderer::cursor(ScreenPosition at, bool visible) {
+  if (visible) moveTo(at);
+  if (jumped_ && cursorShown_ != false) {
+    out_->insert(bodyStart_, HideCursor);
+    cursorShown_ = false;
+  }
+  setCursorShown(visible);
+}
+
+// The screen's final text, one line a row; the terminal scrolls if they are more than its rows.
+void VtRenderer::finalText(const std::vector<std::string>& lines) {
+  *out_ += "\x1b[H";
+  *out_ += ClearAll;
+  for (const std::string& line : lines) {
+    for (const char code : line) *out_ += glyphs_.glyph(static_cast<std::uint8_t>(code));
+    *out_ += "\r\n";
+  }
+}
+
+void VtRenderer::handCursorBack(std::optional<ScreenPosition> at, bool rowBelow) {
+  if (!at) return;
+  *out_ += cursorPosition(*at);
+  if (rowBelow) *out_ += "\r\n";
+}
+
+void VtRenderer::resetModes() {
   if (modesKnown_) return;
-  out += ResetModes;
+  *out_ += ResetModes;
   modesKnown_ = true;
   cursor_.reset();  // a new scroll region homes the cursor
 }
 
-// The screen's final text, one line a row; the terminal scrolls if they are more than its rows.
-void VtRenderer::writePlainLines(const TextScreen& screen, std::string& out) const {
-  out += "\x1b[H";
-  out += ClearAll;
-  for (const std::string& line : TooSmallNotice::finalText(screen, terminal_.columns)) {
-    for (const char code : line) out += glyphs_.glyph(static_cast<std::uint8_t>(code));
-    out += "\r\n";
-  }
-}
-
-void VtRenderer::renderNotice(std::string& out) {
-  if (noticeShown_) return;
-  setCursorShown(false, out);
-  out += "\x1b[H";
-  out += ClearAll;
-  int row = 1;
-  for (const std::string& line : TooSmallNotice::lines(needed_, terminal_)) {
-    out += cursorPosition({row++, 1});
-    out += line;
-  }
-  noticeShown_ = true;
-  shadowKnown_ = false;
-  cursor_.reset();
-}
-
-void VtRenderer::moveTo(ScreenPosition target, std::string& out) {
+void VtRenderer::moveTo(ScreenPosition target) {
   if (cursor_ == target) return;
   const std::string absolute = cursorPosition(target);
   if (cursor_) {
     const std::string relative = relativeMove(*cursor_, target);
     if (!relative.empty() && relative.size() <= absolute.size()) {
-      out += relative;
+      *out_ += relative;
       cursor_ = target;
       return;
     }
   }
-  out += absolute;
+  *out_ += absolute;
   cursor_ = target;
   jumped_ = true;
 }
@@ -160,7 +134,7 @@ void VtRenderer::moveTo(ScreenPosition target, std::string& out) {
 // LF only a move to an absolute column is used, in case the terminal's LF also returns.
 std::string VtRenderer::relativeMove(ScreenPosition from, ScreenPosition to) const {
   const std::string toColumn = to.column == 1 ? "\r" : "\x1b[" + std::to_string(to.column) + "G";
-  if (to.row == from.row + 1 && from.row < terminal_.rows) return "\n" + toColumn;
+  if (to.row == from.row + 1 && from.row < policy_.terminal().rows) return "\n" + toColumn;
   if (to.row != from.row) return {};
 
   const int gap = to.column - from.column;
@@ -173,21 +147,17 @@ std::string VtRenderer::relativeMove(ScreenPosition from, ScreenPosition to) con
   if (gap > 0 && gap <= MaxResentCells) {
     std::string cells;
     for (int column = from.column; column < to.column; ++column) {
-      cells += glyphs_.glyph(shadow_[shadowIndex(from.row, column)].code);
+      cells += glyphs_.glyph(policy_.shown({from.row, column}).code);
     }
     if (cells.size() < best.size()) best = cells;
   }
   return best;
 }
 
-void VtRenderer::setCursorShown(bool shown, std::string& out) {
+void VtRenderer::setCursorShown(bool shown) {
   if (cursorShown_ == shown) return;
-  out += shown ? ShowCursor : HideCursor;
+  *out_ += shown ? ShowCursor : HideCursor;
   cursorShown_ = shown;
-}
-
-ScreenPosition VtRenderer::onTerminal(ScreenPosition position) const {
-  return {std::min(position.row, terminal_.rows), std::min(position.column, terminal_.columns)};
 }
 
 }  // namespace wheelbase

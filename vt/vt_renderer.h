@@ -1,17 +1,18 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include <cstddef>
 #include <optional>
 #include <string>
 
+#include "console/frame_emitter.h"
+#include "console/frame_policy.h"
 #include "console/text_screen.h"
 #include "vt/glyph_table.h"
 
 namespace wheelbase {
 
-// Brings a VT-compatible terminal from what it shows to what the text screen holds, sending
-// only the cells that changed. No I/O: it appends bytes to a buffer.
+// The frame policy said in VT bytes: the fewest bytes that bring the terminal from what it
+// shows to what the policy decided. No I/O: it appends bytes to a buffer.
 //
 // Sent: ESC [ 2 J (clear, with every clearing of the screen and before a full repaint),
 // ESC [ m, ESC [ r, ESC [ ? 6 l, ESC [ 4 l, ESC ( B, SI and ESC [ ? 7 h once before the first
@@ -19,26 +20,17 @@ namespace wheelbase {
 // ESC [ r ; c H (cursor position), ESC [ n C / ESC [ n D / ESC [ c G, CR, BS and LF (short
 // moves), ESC [ ? 25 l / ESC [ ? 25 h (cursor hidden / shown), BEL (the tone), and glyphs.
 // No alternate screen, no colours, no scrolling: the terminal's own rows never move.
-class VtRenderer {
+class VtRenderer final : private FrameEmitter {
  public:
-  // How the terminal is handed back.
-  enum class HandBack {
-    ForAWhile,     // the program goes on later (a stop): the cursor where the screen has it
-    AtTheEnd,      // the run is over: the cursor where the screen has it
-    OnTheRowBelow  // the run was ended from outside: the cursor at the start of the next row
-  };
-
   // `needed`: the smallest terminal that shows everything the program writes; a smaller one
   // gets a notice instead of the screen.
-  VtRenderer(const GlyphTable& glyphs, ScreenSize needed) : glyphs_(glyphs), needed_(needed) {}
+  VtRenderer(const GlyphTable& glyphs, ScreenSize needed) : glyphs_(glyphs), policy_(needed) {}
 
   // The terminal's size; the next render repaints everything, or shows the too-small notice.
   void resize(ScreenSize terminal);
-  // The terminal's content and cursor are unknown (after it was given back for a while).
+  // The terminal's content, modes and cursor are unknown (after it was given back for a while).
   void invalidate();
-  bool tooSmall() const {
-    return terminal_.rows < needed_.rows || terminal_.columns < needed_.columns;
-  }
+  bool tooSmall() const { return policy_.tooSmall(); }
 
   void render(const TextScreen& screen, std::string& out);
   // The cursor handed back, visible: where `how` says, or below the notice for a while. At
@@ -47,33 +39,27 @@ class VtRenderer {
   void handBack(const TextScreen* screen, HandBack how, std::string& out);
 
  private:
-  void resetModes(std::string& out);
-  void renderNotice(std::string& out);
-  void writePlainLines(const TextScreen& screen, std::string& out) const;
-  void moveTo(ScreenPosition target, std::string& out);
+  void tone() override;
+  void clear() override;
+  void notice(const std::vector<std::string>& lines) override;
+  void cell(ScreenPosition at, Cell cell) override;
+  void cursor(ScreenPosition at, bool visible) override;
+  void finalText(const std::vector<std::string>& lines) override;
+  void handCursorBack(std::optional<ScreenPosition> at, bool rowBelow) override;
+
+  void resetModes();
+  void moveTo(ScreenPosition target);
   std::string relativeMove(ScreenPosition from, ScreenPosition to) const;
-  void setCursorShown(bool shown, std::string& out);
-  ScreenPosition onTerminal(ScreenPosition position) const;
-  Cell& shadow(int row, int column) { return shadow_[shadowIndex(row, column)]; }
-  std::size_t shadowIndex(int row, int column) const {
-    return static_cast<std::size_t>((row - 1) * gridColumns_ + column - 1);
-  }
+  void setCursorShown(bool shown);
 
   const GlyphTable& glyphs_;
-  const ScreenSize needed_;
-  // What the terminal shows of the grid, laid out as the grid last drawn.
-  std::array<Cell, TextScreen::MaxColumns * TextScreen::MaxRows> shadow_{};
-  int gridColumns_ = TextScreen::MaxColumns;
-  bool modesKnown_ = false;  // the terminal's modes are what the drawing relies on
-  bool shadowKnown_ = false;
-  bool noticeShown_ = false;
-  ScreenSize terminal_{TextScreen::MaxRows, TextScreen::MaxColumns};
+  FramePolicy policy_;
+  std::string* out_ = nullptr;            // the bytes of the update being made
+  std::size_t bodyStart_ = 0;             // where in them the drawing starts, after the modes
+  bool modesKnown_ = false;               // the terminal's modes are what the drawing relies on
   std::optional<ScreenPosition> cursor_;  // where the terminal's cursor is, when known
   std::optional<bool> cursorShown_;       // whether it is shown, when known
-  std::uint64_t clearCount_ = 0;
-  std::uint64_t toneCount_ = 0;
   bool jumped_ = false;  // the update so far has moved the cursor across the screen
-  std::string body_;
 };
 
 }  // namespace wheelbase

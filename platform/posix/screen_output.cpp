@@ -22,7 +22,7 @@ void ScreenOutput::repaint() {
   if (screen_ != nullptr) show(*screen_);
 }
 
-void ScreenOutput::handBack(VtRenderer::HandBack how) {
+void ScreenOutput::handBack(HandBack how) {
   if (handedBack_ || lost_) return;
   handedBack_ = true;
   out_.clear();

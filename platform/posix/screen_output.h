@@ -16,7 +16,7 @@ class ScreenOutput final : public Display {
  public:
   // `buffer` holds the bytes of one update; reserved at start, so drawing allocates nothing.
   ScreenOutput(int fd, const GlyphTable& glyphs, ScreenSize needed, std::string& buffer);
-  ~ScreenOutput() override { handBack(VtRenderer::HandBack::AtTheEnd); }
+  ~ScreenOutput() override { handBack(HandBack::AtTheEnd); }
   ScreenOutput(const ScreenOutput&) = delete;
   ScreenOutput& operator=(const ScreenOutput&) = delete;
 
@@ -26,7 +26,7 @@ class ScreenOutput final : public Display {
   // The cursor visible where `how` puts it; at the end, the screen's text in place of the
   // too-small notice. Once until the next resume; never fails: a terminal that is gone gets
   // nothing.
-  void handBack(VtRenderer::HandBack how);
+  void handBack(HandBack how);
   // The terminal is ours again after a while with another program: drawn anew in full.
   void resume();
 

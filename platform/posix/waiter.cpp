@@ -21,13 +21,13 @@ void Waiter::serveSignals() {
   std::uint8_t events = signals_.take();
   // Ended from outside: the shell's prompt goes on the row below wherever the program was.
   const auto endedBy = [&](int signal) {
-    output_.handBack(VtRenderer::HandBack::OnTheRowBelow);
+    output_.handBack(HandBack::OnTheRowBelow);
     return RunInterrupted::bySignal(signal);
   };
   if (events & SignalEvents::Terminate) throw endedBy(SIGTERM);
   if (events & SignalEvents::HangUp) throw endedBy(SIGHUP);
   if (events & SignalEvents::Suspend) {
-    output_.handBack(VtRenderer::HandBack::ForAWhile);
+    output_.handBack(HandBack::ForAWhile);
     mode_.handBack();
     SignalEvents::stopProcess();
     events = static_cast<std::uint8_t>(events | signals_.take() | SignalEvents::Continued);

@@ -11,7 +11,7 @@ WebScreenOutput::WebScreenOutput(const GlyphTable& glyphs, ScreenSize needed, st
 
 WebScreenOutput::~WebScreenOutput() {
   out_.clear();
-  renderer_.handBack(screen_, VtRenderer::HandBack::AtTheEnd, out_);
+  renderer_.handBack(screen_, HandBack::AtTheEnd, out_);
   Page::write(out_);
   out_.clear();
 }

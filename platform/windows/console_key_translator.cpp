@@ -1,8 +1,9 @@
 #include "platform/windows/console_key_translator.h"
 
 #include <algorithm>
+#include <iterator>
 
-#include "vt/glyph_table.h"
+#include "console/code_page_437.h"
 
 namespace wheelbase {
 namespace {
@@ -90,7 +91,7 @@ std::optional<ConsoleKeys> ConsoleKeyTranslator::character(char16_t unit, std::u
   if (unit >= 0xDC00 && unit <= 0xDFFF) return ConsoleKeys{UnknownKey, count};
   if (unit < 0x80)
     return ConsoleKeys{{static_cast<std::uint8_t>(unit), pcScanCode(scanCode)}, count};
-  if (const auto code = GlyphTable::upperCodeFor(unit)) {
+  if (const auto code = CodePage437::upperCodeFor(unit)) {
     return ConsoleKeys{{*code, pcScanCode(scanCode)}, count};
   }
   return ConsoleKeys{UnknownKey, count};

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "vt/glyph_table.h"
+#include "console/code_page_437.h"
 
 namespace wheelbase {
 
 ConsoleOutput::ConsoleOutput(HANDLE output, ScreenSize needed, DWORD cursorSize,
                              std::vector<CHAR_INFO>& buffer)
-    : output_(output), cells_(needed), cursorSize_(cursorSize), buffer_(buffer) {
+    : output_(output), renderer_(needed), cursorSize_(cursorSize), buffer_(buffer) {
   readWindow();
 }
 
 void ConsoleOutput::show(const TextScreen& screen) {
   screen_ = &screen;
-  if (apply(cells_.render(screen))) return;
+  if (apply(renderer_.render(screen))) return;
   lost_ = true;
   throw RunInterrupted::terminalLost();
 }
@@ -24,10 +24,10 @@ void ConsoleOutput::repaint() {
   if (screen_ != nullptr) show(*screen_);
 }
 
-void ConsoleOutput::handBack(ConsoleCells::HandBack how) {
+void ConsoleOutput::handBack(HandBack how) {
   if (handedBack_ || lost_) return;
   handedBack_ = true;
-  apply(cells_.handBack(screen_, how));
+  apply(renderer_.handBack(screen_, how));
 }
 
 // A console that cannot tell its window is taken to show the whole grid.
@@ -37,7 +37,7 @@ void ConsoleOutput::readWindow() {
     window_ = info.srWindow;
     bufferSize_ = info.dwSize;
   }
-  cells_.resize({window_.Bottom - window_.Top + 1, window_.Right - window_.Left + 1});
+  renderer_.resize({window_.Bottom - window_.Top + 1, window_.Right - window_.Left + 1});
 }
 
 bool ConsoleOutput::apply(const ConsoleUpdate& update) {
@@ -55,8 +55,8 @@ bool ConsoleOutput::writeCells(const ConsoleRegion& region) {
   buffer_.clear();
   for (int row = region.first.row; row <= region.last.row; ++row) {
     for (int column = region.first.column; column <= region.last.column; ++column) {
-      const Cell cell = cells_.cell({row, column});
-      add(static_cast<char16_t>(GlyphTable::shownCodePoint(cell.code)), cell.attribute);
+      const Cell cell = renderer_.cell({row, column});
+      add(static_cast<char16_t>(CodePage437::shownCodePoint(cell.code)), cell.attribute);
     }
   }
   return writeBuffer(region);

@@ -7,7 +7,7 @@
 
 #include "console/platform.h"
 #include "console/text_screen.h"
-#include "platform/windows/console_cells.h"
+#include "platform/windows/console_renderer.h"
 
 namespace wheelbase {
 
@@ -20,7 +20,7 @@ class ConsoleOutput final : public Display {
   // `cursorSize`: the cursor's size as found, kept when it is shown or hidden; `buffer` holds
   // the cells of one update, reserved at start.
   ConsoleOutput(HANDLE output, ScreenSize needed, DWORD cursorSize, std::vector<CHAR_INFO>& buffer);
-  ~ConsoleOutput() override { handBack(ConsoleCells::HandBack::AtTheEnd); }
+  ~ConsoleOutput() override { handBack(HandBack::AtTheEnd); }
   ConsoleOutput(const ConsoleOutput&) = delete;
   ConsoleOutput& operator=(const ConsoleOutput&) = delete;
 
@@ -28,7 +28,7 @@ class ConsoleOutput final : public Display {
   // The window's size read again and the screen drawn in full: after a resize.
   void repaint();
   // The cursor visible where `how` puts it; once; never fails.
-  void handBack(ConsoleCells::HandBack how);
+  void handBack(HandBack how);
 
  private:
   void readWindow();
@@ -41,7 +41,7 @@ class ConsoleOutput final : public Display {
   bool placeCursor(const ConsoleCursor& cursor);
 
   HANDLE output_;
-  ConsoleCells cells_;
+  ConsoleRenderer renderer_;
   DWORD cursorSize_;
   std::vector<CHAR_INFO>& buffer_;
   SMALL_RECT window_{0, 0, TextScreen::MaxColumns - 1, TextScreen::MaxRows - 1};

@@ -8,7 +8,7 @@ namespace wheelbase {
 void ConsoleWaiter::serveEnding() {
   const std::optional<int> signal = ending_.signal();
   if (!signal) return;
-  output_.handBack(ConsoleCells::HandBack::OnTheRowBelow);
+  output_.handBack(HandBack::OnTheRowBelow);
   throw RunInterrupted::bySignal(*signal);
 }
 

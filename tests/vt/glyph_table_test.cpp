@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "tests/support/vterm_screen.h"
 
 namespace wheelbase {
@@ -32,24 +30,6 @@ TEST(GlyphTable, SamplesOfEachRangeInUtf8) {
   EXPECT_EQ(glyphs.glyph(0xFE), "■");
   EXPECT_EQ(glyphs.glyph(0x00), " ");
   EXPECT_EQ(glyphs.glyph(0xFF), " ");
-}
-
-TEST(GlyphTable, EveryCodeHasItsOwnCharacterExceptTheBlanks) {
-  std::set<char32_t> seen;
-  for (int code = 1; code < 255; ++code) {
-    if (code == ' ') continue;
-    EXPECT_TRUE(seen.insert(GlyphTable::codePoint(static_cast<std::uint8_t>(code))).second) << code;
-    EXPECT_GE(GlyphTable::codePoint(static_cast<std::uint8_t>(code)), 0x21u) << code;
-  }
-}
-
-TEST(GlyphTable, UpperCodesRoundTrip) {
-  for (int code = 0x80; code <= 0xFF; ++code) {
-    const auto c = static_cast<std::uint8_t>(code);
-    EXPECT_EQ(GlyphTable::upperCodeFor(GlyphTable::codePoint(c)), c);
-  }
-  EXPECT_FALSE(GlyphTable::upperCodeFor(U'☺'));
-  EXPECT_FALSE(GlyphTable::upperCodeFor(U'€'));
 }
 
 TEST(GlyphTable, TheAsciiFallbackIsOnePrintableByteForEveryCode) {

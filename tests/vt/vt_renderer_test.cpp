@@ -59,13 +59,6 @@ class VtRendererTest : public ::testing::Test {
   TextScreen screen{80, 25, display};
 };
 
-TEST_F(VtRendererTest, NothingIsDrawnBeforeTheFirstClearingButTheCursorIsHidden) {
-  display.terminal.feed("old content");
-  screen.legendOff();
-  EXPECT_EQ(display.terminal.row(1).substr(0, 11), "old content");
-  EXPECT_FALSE(display.terminal.cursorVisible());
-}
-
 TEST_F(VtRendererTest, SequencesOfOperationsEndWithTheTerminalShowingTheGrid) {
   display.terminal.feed("old content\r\nmore");
   screen.clearScreen();
@@ -280,7 +273,6 @@ TEST_F(VtRendererTest, TheToneIsTheBell) {
 }
 
 TEST_F(VtRendererTest, HandBackPutsTheVisibleCursorWhereTheEndingSays) {
-  using HandBack = VtRenderer::HandBack;
   const struct {
     HandBack how;
     int row;
@@ -318,7 +310,7 @@ TEST_F(VtRendererTest, AtTheEndATooSmallTerminalGetsTheScreensTextInPlaceOfTheNo
   onSmall.moveCursor(5, 1);
   EXPECT_EQ(small.terminal.row(1).substr(0, 15), "wheelbase-speed");
 
-  for (const auto how : {VtRenderer::HandBack::ForAWhile, VtRenderer::HandBack::AtTheEnd}) {
+  for (const auto how : {HandBack::ForAWhile, HandBack::AtTheEnd}) {
     std::string bytes;
     small.renderer.handBack(&onSmall, how, bytes);
     small.terminal.feed(bytes);

@@ -1,4 +1,4 @@
-#include "vt/too_small_notice.h"
+#include "console/too_small_notice.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "vt/glyph_table.h"
+#include "console/code_page_437.h"
 
 namespace wheelbase {
 namespace {
@@ -89,7 +89,7 @@ std::vector<std::string> TooSmallNotice::finalText(const TextScreen& screen, int
       line += static_cast<char>(screen.cell(row, column).code);
     }
     while (!line.empty() &&
-           GlyphTable::shownCodePoint(static_cast<std::uint8_t>(line.back())) == U' ') {
+           CodePage437::shownCodePoint(static_cast<std::uint8_t>(line.back())) == U' ') {
       line.pop_back();
     }
     rows.push_back(std::move(line));

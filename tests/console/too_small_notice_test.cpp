@@ -1,4 +1,4 @@
-#include "vt/too_small_notice.h"
+#include "console/too_small_notice.h"
 
 #include <gtest/gtest.h>
 

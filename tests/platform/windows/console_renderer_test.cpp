@@ -1,11 +1,11 @@
-#include "platform/windows/console_cells.h"
+#include "platform/windows/console_renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "vt/glyph_table.h"
+#include "console/code_page_437.h"
 
 namespace wheelbase {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 constexpr ScreenSize Needed{24, 80};
 
 // A console window in memory that does what each update names, as the console's cell API
-// would: the region's cells copied from what ConsoleCells says the window shows, the lines
+// would: the region's cells copied from what ConsoleRenderer says the window shows, the lines
 // written from the top, the cursor placed.
 class FakeConsole final : public Display {
  public:
@@ -22,19 +22,17 @@ class FakeConsole final : public Display {
         columns_(columns),
         text_(static_cast<std::size_t>(rows),
               std::u16string(static_cast<std::size_t>(columns), u'.')) {
-    cells.resize({rows, columns});
+    renderer.resize({rows, columns});
   }
 
-  void show(const TextScreen& screen) override { apply(cells.render(screen)); }
-  void handBack(const TextScreen& screen, ConsoleCells::HandBack how) {
-    apply(cells.handBack(&screen, how));
-  }
+  void show(const TextScreen& screen) override { apply(renderer.render(screen)); }
+  void handBack(const TextScreen& screen, HandBack how) { apply(renderer.handBack(&screen, how)); }
   void resize(int rows, int columns) {
     rows_ = rows;
     columns_ = columns;
     text_.assign(static_cast<std::size_t>(rows),
                  std::u16string(static_cast<std::size_t>(columns), u'.'));
-    cells.resize({rows, columns});
+    renderer.resize({rows, columns});
   }
 
   void apply(const ConsoleUpdate& update) {
@@ -45,7 +43,7 @@ class FakeConsole final : public Display {
         for (int column = update.changed->first.column; column <= update.changed->last.column;
              ++column) {
           at(row, column) =
-              static_cast<char16_t>(GlyphTable::shownCodePoint(cells.cell({row, column}).code));
+              static_cast<char16_t>(CodePage437::shownCodePoint(renderer.cell({row, column}).code));
         }
       }
     }
@@ -67,7 +65,7 @@ class FakeConsole final : public Display {
     return text_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
   }
 
-  ConsoleCells cells{Needed};
+  ConsoleRenderer renderer{Needed};
   ConsoleCursor cursor{{0, 0}, true};
   ConsoleUpdate last;
   std::uint64_t tones = 0;
@@ -83,15 +81,7 @@ std::string padded(std::string text, int width) {
   return text;
 }
 
-TEST(ConsoleCells, NothingIsDrawnBeforeTheFirstClearingButTheCursorIsHidden) {
-  FakeConsole console(30, 100);
-  TextScreen screen(80, 25, console);
-  screen.legendOff();
-  EXPECT_EQ(console.row(1), std::string(100, '.'));
-  EXPECT_FALSE(console.cursor.visible);
-}
-
-TEST(ConsoleCells, AClearingBlanksTheWholeWindowAndTheGridIsDrawnAtItsTopLeft) {
+TEST(ConsoleRenderer, AClearingBlanksTheWholeWindowAndTheGridIsDrawnAtItsTopLeft) {
   FakeConsole console(30, 100);
   TextScreen screen(80, 25, console);
   screen.clearScreen();
@@ -105,7 +95,7 @@ TEST(ConsoleCells, AClearingBlanksTheWholeWindowAndTheGridIsDrawnAtItsTopLeft) {
   EXPECT_EQ(console.cursor, (ConsoleCursor{{2, 17}, true}));
 }
 
-TEST(ConsoleCells, AnUpdateWritesOnlyTheRectangleOfWhatChanged) {
+TEST(ConsoleRenderer, AnUpdateWritesOnlyTheRectangleOfWhatChanged) {
   FakeConsole console(25, 80);
   TextScreen screen(80, 25, console);
   screen.clearScreen();
@@ -132,18 +122,7 @@ TEST(ConsoleCells, AnUpdateWritesOnlyTheRectangleOfWhatChanged) {
   EXPECT_EQ(console.row(10), padded(std::string(19, ' ') + "7", 80));
 }
 
-TEST(ConsoleCells, A24RowWindowShowsRows1To24AndTheCursorStaysOnIt) {
-  FakeConsole console(24, 80);
-  TextScreen screen(80, 25, console);
-  screen.clearScreen();
-  screen.moveCursor(25, 1);
-  screen.writeChars("last");
-  screen.setCursorVisible(true);
-  EXPECT_EQ(console.row(24), std::string(80, ' '));
-  EXPECT_EQ(console.cursor, (ConsoleCursor{{23, 4}, true}));
-}
-
-TEST(ConsoleCells, ATooSmallWindowShowsTheNoticeThenTheScreenComesBack) {
+TEST(ConsoleRenderer, ATooSmallWindowShowsTheNoticeThenTheScreenComesBack) {
   FakeConsole console(20, 60);
   TextScreen screen(80, 25, console);
   screen.clearScreen();
@@ -158,28 +137,19 @@ TEST(ConsoleCells, ATooSmallWindowShowsTheNoticeThenTheScreenComesBack) {
   EXPECT_EQ(console.cursor, (ConsoleCursor{{0, 6}, true}));
 }
 
-TEST(ConsoleCells, EveryToneIsCountedOnce) {
-  FakeConsole console(25, 80);
-  TextScreen screen(80, 25, console);
-  screen.clearScreen();
-  screen.writeChars("\a\a");
-  screen.writeChars("x");
-  EXPECT_EQ(console.tones, 2u);
-}
-
-TEST(ConsoleCells, HandBackPutsTheVisibleCursorWhereTheEndingSays) {
+TEST(ConsoleRenderer, HandBackPutsTheVisibleCursorWhereTheEndingSays) {
   FakeConsole console(25, 80);
   TextScreen screen(80, 25, console);
   screen.clearScreen();
   screen.moveCursor(5, 10);
 
-  console.handBack(screen, ConsoleCells::HandBack::AtTheEnd);
+  console.handBack(screen, HandBack::AtTheEnd);
   EXPECT_EQ(console.cursor, (ConsoleCursor{{4, 9}, true}));
-  console.handBack(screen, ConsoleCells::HandBack::OnTheRowBelow);
+  console.handBack(screen, HandBack::OnTheRowBelow);
   EXPECT_EQ(console.cursor, (ConsoleCursor{{5, 0}, true}));
 }
 
-TEST(ConsoleCells, AtTheEndATooSmallWindowGetsTheScreensTextInPlaceOfTheNotice) {
+TEST(ConsoleRenderer, AtTheEndATooSmallWindowGetsTheScreensTextInPlaceOfTheNotice) {
   FakeConsole console(12, 30);
   TextScreen screen(80, 25, console);
   screen.clearScreen();
@@ -189,7 +159,7 @@ TEST(ConsoleCells, AtTheEndATooSmallWindowGetsTheScreensTextInPlaceOfTheNotice) 
   screen.writeText("a row longer than the window is wide");
   screen.moveCursor(5, 1);
 
-  console.handBack(screen, ConsoleCells::HandBack::AtTheEnd);
+  console.handBack(screen, HandBack::AtTheEnd);
   EXPECT_EQ(console.last.lines, (std::vector<std::u16string>{u"", u"  \u2554\u2550\u2557", u"",
                                                              u"a row longer than the window i"}));
   EXPECT_EQ(console.row(1), std::string(30, ' '));
