@@ -5,20 +5,15 @@
 #include <string_view>
 
 #include "estimate/line_estimate.h"
-#include "estimate/number_reader.h"
 
 namespace wheelbase {
 
-// The text typed in the last line entry, at most 255 bytes, with the position up to which
-// numbers have been read from it.
+// The text typed in the last line entry: at most what the estimate reads of a line.
 class EntryLine {
  public:
   static constexpr std::size_t Capacity = LineEstimate::LineLimit;
 
-  void clear() {
-    length_ = 0;
-    readPosition_ = 0;
-  }
+  void clear() { length_ = 0; }
   bool full() const { return length_ == Capacity; }
   bool empty() const { return length_ == 0; }
   // Appends a byte; a full line ignores it.
@@ -29,15 +24,10 @@ class EntryLine {
     if (!empty()) --length_;
   }
   std::string_view text() const { return {bytes_.data(), length_}; }
-  std::size_t size() const { return length_; }
-
-  // The value of the next number from the read position on, 0 when none starts there.
-  long double nextNumber() { return readNumber(text(), readPosition_); }
 
  private:
   std::array<char, Capacity> bytes_{};
   std::size_t length_ = 0;
-  std::size_t readPosition_ = 0;
 };
 
 }  // namespace wheelbase

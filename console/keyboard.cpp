@@ -59,11 +59,12 @@ KeyPress Keyboard::waitForKey() {
   }
 }
 
-void Keyboard::beginEntry(const EntryRequest& request) {
+std::string_view Keyboard::runEntry(const EntryRequest& request) {
   screen_.writeChars(request.prompt);
   if (request.questionMark) screen_.writeChars("? ");
   editLine();
   if (request.endLine) screen_.newLine();
+  return line_.text();
 }
 
 void Keyboard::editLine() {

@@ -32,9 +32,9 @@ class Keyboard {
   // Returns once a key is waiting, without taking it: what a loop of polls sleeps on.
   void awaitKey() { keys_.awaitKey(); }
 
-  void beginEntry(const EntryRequest& request);
-  long double nextNumber() { return line_.nextNumber(); }
-  const EntryLine& entryLine() const { return line_; }
+  // The whole numeric line entry: the prompt, the line typed and edited with its echo, up to
+  // Enter. The typed line, valid until the next entry.
+  std::string_view runEntry(const EntryRequest& request);
 
  private:
   enum class EditAction { Finish, EraseOne, EraseAll, Append };

@@ -1,8 +1,6 @@
 #include "flow/program_flow.h"
 
 #include "console/runtime_error.h"
-#include "estimate/number_reader.h"
-#include "estimate/speed_estimator.h"
 #include "flow/result_line.h"
 #include "flow/screen_texts.h"
 
@@ -58,27 +56,26 @@ FlowState ProgramFlow::title() {
   endLines(4);
   writeLines(ScreenTexts::TitleLines);
   endLines(3);
-  keyboard_.beginEntry({.prompt = ScreenTexts::EntryPrompt, .questionMark = true, .endLine = true});
-  const auto stored = storeSingle(keyboard_.nextNumber());
-  if (!stored) throw RuntimeError(RuntimeErrorNumber::Overflow, ErrorLocation::StoreReduction);
-  wheelbaseReduction_ = *stored;
+  entry_ = LineEstimate::of(keyboard_.runEntry(
+      {.prompt = ScreenTexts::EntryPrompt, .questionMark = true, .endLine = true}));
   return FlowState::Classify;
 }
 
+// The entry's estimate is the command line's; the screen adds only the help code among the
+// values out of range.
 FlowState ProgramFlow::classify() {
-  if (wheelbaseReduction_ == HelpValue) return FlowState::Help;
-  const FormulaCase formulaCase = SpeedEstimator::selectCase(wheelbaseReduction_);
-  switch (formulaCase) {
-    case FormulaCase::BelowRange:
-    case FormulaCase::AboveRange:
-      return FlowState::OutOfRange;
-    case FormulaCase::Case1:
-    case FormulaCase::Case2:
-    case FormulaCase::Case3:
-      break;
+  switch (entry_.outcome) {
+    case LineEstimate::Outcome::TooLarge:
+      throw RuntimeError(RuntimeErrorNumber::Overflow, ErrorLocation::StoreReduction);
+    case LineEstimate::Outcome::OutOfRange:
+      wheelbaseReduction_ = entry_.stored;
+      return wheelbaseReduction_ == HelpValue ? FlowState::Help : FlowState::OutOfRange;
+    case LineEstimate::Outcome::Speed:
+      wheelbaseReduction_ = entry_.stored;
+      estimatedSpeed_ = entry_.speed;
+      return FlowState::Result;
   }
-  estimatedSpeed_ = SpeedEstimator::evaluate(formulaCase, wheelbaseReduction_);
-  return FlowState::Result;
+  return FlowState::Done;
 }
 
 FlowState ProgramFlow::help() {

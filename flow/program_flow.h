@@ -7,6 +7,7 @@
 #include "console/clock.h"
 #include "console/keyboard.h"
 #include "console/text_screen.h"
+#include "estimate/line_estimate.h"
 
 namespace wheelbase {
 
@@ -61,6 +62,7 @@ class ProgramFlow {
   Keyboard& keyboard_;
   Clock& clock_;
 
+  LineEstimate entry_;  // what the last entry gives
   // The program-wide variables: alive for the whole run, each written before it is read.
   float wheelbaseReduction_ = 0;
   float estimatedSpeed_ = 0;

@@ -1,5 +1,5 @@
 // Arbitrary terminal bytes through the key decoder, the line editor, the renderer and the
-// number reader: nothing may crash, the cursor stays on the grid, the line within 255.
+// entry's estimate: nothing may crash, the cursor stays on the grid, the line within 255.
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -9,7 +9,7 @@
 #include "console/keyboard.h"
 #include "console/runtime_error.h"
 #include "console/text_screen.h"
-#include "estimate/number_reader.h"
+#include "estimate/line_estimate.h"
 #include "vt/glyph_table.h"
 #include "vt/key_decoder.h"
 #include "vt/vt_renderer.h"
@@ -75,9 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   screen.clearScreen();
   // Typing can raise no run-time error: one escaping here is a finding.
   for (int entry = 0; entry < 64 && !keys.exhausted(); ++entry) {
-    keyboard.beginEntry({.prompt = "Wheelbase?", .questionMark = true, .endLine = true});
-    if (keyboard.entryLine().size() > EntryLine::Capacity) std::abort();
-    storeSingle(keyboard.nextNumber());
+    const std::string_view line =
+        keyboard.runEntry({.prompt = "Wheelbase?", .questionMark = true, .endLine = true});
+    if (line.size() > EntryLine::Capacity) std::abort();
+    LineEstimate::of(line);
   }
   return 0;
 }

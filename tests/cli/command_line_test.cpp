@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/explanation.h"
+#include "tests/support/entry_results.h"
 
 namespace wheelbase {
 namespace {
@@ -98,6 +99,13 @@ TEST(CommandLine, OneLinePerValueWithTheResultTheScreenWouldGive) {
   EXPECT_EQ(result.output, expectedLines());
   EXPECT_EQ(result.errors, "");
   EXPECT_EQ(result.status, CommandLine::Status::SomeWithout);
+}
+
+// The table that the screen's and the page's tests hold: the same result for each entry.
+TEST(CommandLine, GivesWhatTheScreenGivesForEveryEntryOfTheSharedTable) {
+  for (const auto& [entry, result] : testing::entryResults()) {
+    EXPECT_EQ(run({entry}).output, entry + "\t" + result + "\n");
+  }
 }
 
 TEST(CommandLine, ValuesFromStandardInputGiveTheSameLines) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/runtime_error.h"
+#include "estimate/line_estimate.h"
 #include "tests/support/fakes.h"
 
 namespace wheelbase {
@@ -37,10 +38,14 @@ std::vector<KeyPress> operator+(std::vector<KeyPress> a, KeyPress b) {
 class KeyboardTest : public ::testing::Test {
  protected:
   void type(std::vector<KeyPress> keys) { keys_ = ScriptedKeys({std::move(keys)}); }
-  void enter(std::string_view prompt, bool questionMark = true, bool endLine = true) {
+  // The typed line.
+  std::string enter(std::string_view prompt, bool questionMark = true, bool endLine = true) {
     screen.moveCursor(12, 1);
-    keyboard.beginEntry({.prompt = prompt, .questionMark = questionMark, .endLine = endLine});
+    return std::string(
+        keyboard.runEntry({.prompt = prompt, .questionMark = questionMark, .endLine = endLine}));
   }
+  // The number the entry's estimate reads from the typed line.
+  static long double numberIn(std::string_view line) { return LineEstimate::of(line).numberRead; }
 
   testing::CountingDisplay display;
   TextScreen screen{80, 25, display};
@@ -89,11 +94,11 @@ TEST_F(KeyboardTest, ReadKeysOfZeroReturnsAtOnceAndANegativeCountIsError5) {
 
 TEST_F(KeyboardTest, EntryWritesPromptAndQuestionMarkEchoesAndEndsTheLine) {
   type(typed("5.1") + Enter);
-  enter("Prompt");
+  const std::string line = enter("Prompt");
   EXPECT_EQ(rowText(screen, 12), rowWith(1, "Prompt? 5.1"));
   EXPECT_EQ(screen.cursorPosition(), (ScreenPosition{13, 1}));
-  EXPECT_EQ(keyboard.entryLine().text(), "5.1");
-  EXPECT_EQ(keyboard.nextNumber(), 5.1L);
+  EXPECT_EQ(line, "5.1");
+  EXPECT_EQ(numberIn(line), 5.1L);
 }
 
 TEST_F(KeyboardTest, TheSwitchesLeaveOutTheQuestionMarkAndTheEndOfLine) {
@@ -106,7 +111,7 @@ TEST_F(KeyboardTest, TheSwitchesLeaveOutTheQuestionMarkAndTheEndOfLine) {
 TEST_F(KeyboardTest, ThePromptIsNotMovedByTheFitRule) {
   screen.moveCursor(3, 70);
   type({Enter});
-  keyboard.beginEntry({.prompt = "a prompt of 20 chars", .questionMark = false, .endLine = false});
+  keyboard.runEntry({.prompt = "a prompt of 20 chars", .questionMark = false, .endLine = false});
   EXPECT_EQ(rowText(screen, 3).substr(69), "a prompt of");
   EXPECT_EQ(rowText(screen, 4).substr(0, 9), " 20 chars");
 }
@@ -126,80 +131,79 @@ TEST_F(KeyboardTest, TheCursorIsShownOnlyWhileEditing) {
   } watching(keys_, screen, visibleWhileWaiting);
   Keyboard watched(watching, screen);
   type({Enter});
-  watched.beginEntry({.prompt = "", .questionMark = true, .endLine = true});
+  watched.runEntry({.prompt = "", .questionMark = true, .endLine = true});
   EXPECT_TRUE(visibleWhileWaiting);
   EXPECT_FALSE(screen.cursorVisible());
 }
 
 TEST_F(KeyboardTest, BackspaceAndEscOnAnEmptyLineChangeNothing) {
   type({Backspace, Esc, LeftArrow, Enter});
-  enter("P");
+  const std::string line = enter("P");
   EXPECT_EQ(rowText(screen, 12), rowWith(1, "P? "));
-  EXPECT_EQ(keyboard.entryLine().size(), 0u);
+  EXPECT_EQ(line.size(), 0u);
 }
 
 TEST_F(KeyboardTest, EscErasesTheWholeLineBackToWhereItBegan) {
   type(typed("123") + Esc + typed("4") + Enter);
-  enter("P");
+  const std::string line = enter("P");
   EXPECT_EQ(rowText(screen, 12), rowWith(1, "P? 4"));
-  EXPECT_EQ(keyboard.entryLine().text(), "4");
+  EXPECT_EQ(line, "4");
 }
 
 TEST_F(KeyboardTest, BackspaceAndLeftArrowEraseOneCharacterEach) {
   type(typed("123") + Backspace + LeftArrow + typed("9") + Enter);
-  enter("P");
+  const std::string line = enter("P");
   EXPECT_EQ(rowText(screen, 12), rowWith(1, "P? 19"));
-  EXPECT_EQ(keyboard.nextNumber(), 19);
+  EXPECT_EQ(numberIn(line), 19);
 }
 
 TEST_F(KeyboardTest, ErasingFromColumn1StepsBackToColumn80OfTheRowAbove) {
   // The prompt and "? " take 60 columns; 20 typed characters reach column 80 and wrap.
   type(typed(std::string(20, '7')) + Backspace + Enter);
-  enter(std::string(58, '-'));
+  const std::string line = enter(std::string(58, '-'));
   EXPECT_EQ(screen.cell(12, 80).code, ' ');
   EXPECT_EQ(screen.cell(12, 79).code, '7');
-  EXPECT_EQ(keyboard.entryLine().size(), 19u);
+  EXPECT_EQ(line.size(), 19u);
   EXPECT_EQ(screen.cursorPosition(), (ScreenPosition{13, 1}));  // Enter's end of line from 12/80
 }
 
 TEST_F(KeyboardTest, ATabMovesTheEchoButBackspaceStepsBackOneCell) {
   type(typed("1\t") + Backspace + Enter);
-  enter("", false, false);
+  const std::string line = enter("", false, false);
   EXPECT_EQ(screen.cursorPosition(), (ScreenPosition{12, 8}));
-  EXPECT_EQ(keyboard.entryLine().text(), "1");
+  EXPECT_EQ(line, "1");
 }
 
 TEST_F(KeyboardTest, CtrlLAfterAFiveClearsTheScreenAndTheEntryStillYieldsFive) {
   type(typed("5\f") + Enter);
-  enter("P");
+  const std::string line = enter("P");
   EXPECT_EQ(rowText(screen, 12), std::string(80, ' '));
-  EXPECT_EQ(keyboard.entryLine().text(), "5\f");
-  EXPECT_EQ(keyboard.nextNumber(), 5);
+  EXPECT_EQ(line, "5\f");
+  EXPECT_EQ(numberIn(line), 5);
 }
 
 TEST_F(KeyboardTest, KeysWithoutACharacterAppendAZeroCharacter) {
   type({RightArrow, {'5', ScanCode{6}}, Enter});
-  enter("P");
-  EXPECT_EQ(keyboard.entryLine().text(), std::string("\0"
-                                                     "5",
-                                                     2));
-  EXPECT_EQ(keyboard.nextNumber(), 0);
+  const std::string first = enter("P");
+  EXPECT_EQ(first, std::string("\0"
+                               "5",
+                               2));
+  EXPECT_EQ(numberIn(first), 0);
   type({{'5', ScanCode{6}}, RightArrow, {'3', ScanCode{4}}, Enter});
-  enter("P");
-  EXPECT_EQ(keyboard.nextNumber(), 5);
+  const std::string line = enter("P");
+  EXPECT_EQ(numberIn(line), 5);
 }
 
 TEST_F(KeyboardTest, ALineFeedBeforeTheNumberMovesTheEchoAndIsSkippedAsABlank) {
   type(typed("\n12") + Enter);
-  enter("P");
+  const std::string line = enter("P");
   EXPECT_EQ(rowText(screen, 13), rowWith(1, "12"));
-  EXPECT_EQ(keyboard.nextNumber(), 12);
+  EXPECT_EQ(numberIn(line), 12);
 }
 
 TEST_F(KeyboardTest, The256thCharacterIsIgnoredWithoutEchoUntilOneIsErased) {
   type(typed(std::string(255, '1')) + typed("2") + Backspace + typed("3") + Enter);
-  enter("", false, false);
-  const std::string_view line = keyboard.entryLine().text();
+  const std::string line = enter("", false, false);
   ASSERT_EQ(line.size(), 255u);
   EXPECT_EQ(line.back(), '3');
   // 255 cells from row 12, column 1: the last is row 15, column 15.
@@ -209,17 +213,16 @@ TEST_F(KeyboardTest, The256thCharacterIsIgnoredWithoutEchoUntilOneIsErased) {
 
 TEST_F(KeyboardTest, KeysTypedAheadAnswerTheNextWaits) {
   type(typed("4") + Enter + typed("y"));
-  enter("P");
-  EXPECT_EQ(keyboard.nextNumber(), 4);
+  const std::string line = enter("P");
+  EXPECT_EQ(numberIn(line), 4);
   EXPECT_EQ(keyboard.readKeys(1), "y");
   EXPECT_EQ(keys_.waits, 0);
 }
 
 TEST_F(KeyboardTest, EachEntryReplacesTheLastLine) {
   type(typed("12") + Enter + typed("3") + Enter);
-  enter("P");
-  enter("P");
-  EXPECT_EQ(keyboard.entryLine().text(), "3");
+  EXPECT_EQ(enter("P"), "12");
+  EXPECT_EQ(enter("P"), "3");
 }
 
 }  // namespace

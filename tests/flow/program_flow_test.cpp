@@ -11,6 +11,7 @@
 #include "app/lifecycle.h"
 #include "flow/screen_texts.h"
 #include "tests/support/case_label.h"
+#include "tests/support/entry_results.h"
 #include "tests/support/fakes.h"
 
 namespace wheelbase {
@@ -95,29 +96,28 @@ std::string resultRow(std::string_view number) {
   return std::string(19, ' ') + "ESTIMATED Equivalent Speed =  " + std::string(number) + " mph";
 }
 
-struct ResultCase {
-  const char* typed;
-  const char* shown;  // nullptr: the out-of-range message
-};
+// A typed entry and what the screen shows for it: the speed, "out of range", or "too large"
+// (run-time error 6).
+using testing::EntryResult;
 
-void PrintTo(const ResultCase& c, std::ostream* out) {
-  *out << testing::quoted(c.typed) << (c.shown != nullptr ? " shows " : " is out of range")
-       << (c.shown != nullptr ? c.shown : "");
-}
-
-class Classification : public ::testing::TestWithParam<ResultCase> {};
+class Classification : public ::testing::TestWithParam<EntryResult> {};
 
 TEST_P(Classification, ShowsTheResultOrTheOutOfRangeMessageUnderTheTitle) {
-  const ResultCase& c = GetParam();
-  ProgramRun run({keys(std::string(c.typed) + "\r")});
-  ASSERT_EQ(run.run(), -1);
-  auto rows = titleWith(c.typed);
-  if (c.shown != nullptr) {
-    rows[18] = resultRow(c.shown);
+  const EntryResult& c = GetParam();
+  ProgramRun run({keys(c.entry + "\r")});
+  auto rows = titleWith(c.entry);
+  if (c.result == "too large") {
+    ASSERT_EQ(run.run(), 6);
+    rows[14] = "Error 6  at pgm-ctr: 3 ";
+    run.expectScreen(rows);
+  } else if (c.result != "out of range") {
+    ASSERT_EQ(run.run(), -1);
+    rows[18] = resultRow(c.result);
     rows[22] = std::string(ScreenTexts::AccuracyQuestion);
     run.expectScreen(rows);
     EXPECT_EQ(run.cursor(), (ScreenPosition{23, 1}));
   } else {
+    ASSERT_EQ(run.run(), -1);
     rows[18] = std::string(9, ' ') + std::string(ScreenTexts::OutOfRangeMessage);
     rows[20] = std::string(24, ' ') + std::string(ScreenTexts::OutOfRangeKeyLine);
     run.expectScreen(rows);
@@ -126,18 +126,15 @@ TEST_P(Classification, ShowsTheResultOrTheOutOfRangeMessageUnderTheTitle) {
   EXPECT_FALSE(run.cursorVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, Classification,
-                         ::testing::Values(ResultCase{"5.1", "20.3"}, ResultCase{"0.011", "13.0"},
-                                           ResultCase{"4.99", "20.0"}, ResultCase{"5", "20.0"},
-                                           ResultCase{"12.99", "40.0"}, ResultCase{"13", "40.0"},
-                                           ResultCase{"2.5", "15.3"}, ResultCase{"&H5", "20.0"},
-                                           ResultCase{"0.01", nullptr}, ResultCase{"0", nullptr},
-                                           ResultCase{"-3", nullptr}, ResultCase{"", nullptr},
-                                           ResultCase{"abc", nullptr}, ResultCase{"13.01", nullptr},
-                                           ResultCase{"98", nullptr}, ResultCase{"100", nullptr},
-                                           ResultCase{"3E38", nullptr},
-                                           ResultCase{"1E-40", nullptr}),
-                         [](const auto& info) { return testing::labelFor(info.param.typed); });
+const auto caseLabel = [](const auto& info) { return testing::labelFor(info.param.entry); };
+// The table that the command line's and the page's tests hold too.
+INSTANTIATE_TEST_SUITE_P(Entries, Classification, ::testing::ValuesIn(testing::entryResults()),
+                         caseLabel);
+// What only the screen reads so: a line without a number is 0, out of range.
+INSTANTIATE_TEST_SUITE_P(WithoutANumber, Classification,
+                         ::testing::Values(EntryResult{"", "out of range"},
+                                           EntryResult{"abc", "out of range"}),
+                         caseLabel);
 
 TEST(ProgramFlow, NinetyNineShowsTheHelpScreenThenAFreshTitle) {
   for (const char* typed : {"99", "99.0", "9.9E1"}) {

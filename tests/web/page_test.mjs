@@ -2,6 +2,7 @@
 // and each screen read cell by cell, and a table of entries against their speeds.
 import {after, before, describe, it} from 'node:test';
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 
 import {PageSession, launch, rowOf, serve} from './page_session.mjs';
 import {AccuracyQuestion, RunAgainQuestion, differences, farewellRows, helpRows, rowsAre,
@@ -127,28 +128,27 @@ describe('the page', () => {
   });
 });
 
-// The speeds of the three cases and their boundaries, as the result line shows them.
-const Speeds = [
-  ['0.01', null], ['0.011', '13.0'], ['0.5', '13.3'], ['1', '13.6'], ['4.99999952', '20.0'],
-  ['5', '20.0'], ['5.1', '20.3'], ['7.3', '25.8'], ['12', '37.5'], ['12.99999905', '40.0'],
-  ['13', '40.0'], ['13.00000095', null], ['13.01', null], ['0', null],
-];
+// The table of entries that the screen's and the command line's tests hold too; an entry too
+// large to store ends the program, which a test above shows.
+const Entries = fs.readFileSync(new URL('../entry_results.txt', import.meta.url), 'utf8')
+  .split('\n').filter(line => line !== '' && !line.startsWith('#'))
+  .map(line => line.split('\t')).filter(([, result]) => result !== 'too large');
 
 describe('the speeds', () => {
-  it('are those of the terminal program for every case and boundary', async () => {
+  it('are those of the terminal program and the command line for every entry of the shared table', async () => {
     const session = await PageSession.open(browser, served.url);
-    for (const [entry, speed] of Speeds) {
+    for (const [entry, result] of Entries) {
       await showing(session, titleRows(''), `the title before ${entry}`);
       await session.type(entry);
       await session.press('Enter');
-      if (speed === null) {
+      if (result === 'out of range') {
         await session.waitFor(rows => rows[17] === rowOf(10, 'Not Within Acceptable Ranges... see Accuracy Statement'),
                               `${entry} out of range`);
         await session.type('x');
         await session.waitFor(rows => rows[7] === rowOf(16, AccuracyQuestion), 'the question');
       } else {
-        const line = rowOf(20, `ESTIMATED Equivalent Speed =  ${speed} mph`);
-        await session.waitFor(rows => rows[17] === line, `${entry} gives ${speed}`);
+        const line = rowOf(20, `ESTIMATED Equivalent Speed =  ${result} mph`);
+        await session.waitFor(rows => rows[17] === line, `${entry} gives ${result}`);
       }
       await session.type('n');
       await session.waitFor(runAgainShown, 'run again?');
