@@ -18,6 +18,8 @@ long double elapsedSince(float start, long double reading) {
 }  // namespace
 
 void Clock::pause(int seconds) {
+  // Kept in single precision, as the PC kept it: late in the day the start is rounded to
+  // 1/128 s, and that rounding is part of how long the pause lasts.
   const float pauseStart = static_cast<float>(secondsSinceMidnight());
   for (;;) {
     const long double remaining = seconds - elapsedSince(pauseStart, secondsSinceMidnight());

@@ -81,7 +81,6 @@ class TextScreen final {
   int columns() const { return columns_; }
   int rows() const { return rows_; }
   Cell cell(int row, int column) const { return cells_[index(row, column)]; }
-  bool scrollPending() const { return scrollPending_; }
   // Counters a display uses to learn of a clearing or a tone since it last looked.
   std::uint64_t clearCount() const { return clearCount_; }
   std::uint64_t toneCount() const { return toneCount_; }

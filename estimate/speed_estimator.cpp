@@ -18,6 +18,10 @@ constexpr long double wide(double constant) {
   return static_cast<long double>(constant);
 }
 
+// Each formula is written one operation a statement, in the order the model rounds them: every
+// step rounds to the 64-bit significand, and the build keeps the compiler from fusing a
+// multiply and an add (-ffp-contract=off), which would skip a rounding.
+
 // S = (W x 0.4 + 13) + W^2 x 0.2
 long double case1(long double w) {
   long double a = w * wide(0.4);

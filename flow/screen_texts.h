@@ -10,17 +10,17 @@ namespace wheelbase {
 // Every fixed text the program shows, in code page 437, grouped by screen. Texts written from
 // column 1 carry their leading blanks; none has trailing blanks.
 struct ScreenTexts {
-  // Title screen, rows 5 to 8.
+  // The title screen.
   static constexpr std::array<std::string_view, 4> TitleLines{
       "                       Motorcycle Speed Estimation",
       "                                   via",
       "                            Wheelbase Reduction",
       "                               (Fork Crush)",
   };
-  // Row 12; the entry adds "? " after it.
+  // The entry's prompt; the entry adds "? " after it.
   static constexpr std::string_view EntryPrompt =
       "              Wheelbase Reduction (in inches)(99 for help)";
-  // Help screen, rows 5 to 21.
+  // The help screen, and its key line.
   static constexpr std::array<std::string_view, 17> HelpLines{
       "     This program is useful to automobile accident investigators or",
       "reconstructionists.  It is capable of calculating a reasonable",
@@ -40,12 +40,12 @@ struct ScreenTexts {
       "calculate and display an estimate of the speed required to bend the",
       "forks to the degree measured.",
   };
-  // Help screen, row 23.
   static constexpr std::string_view HelpKeyLine = "                   -Press any key to continue-";
-  // Row 22 after a result, row 8 after the out-of-range message.
+  // The first question after a calculation.
   static constexpr std::string_view AccuracyQuestion =
       "               Do you wish to read Accuracy Statement (Y/N)?";
-  // Accuracy statement: seven lines on rows 4 to 10, eight on rows 12 to 19.
+  // The accuracy statement: two paragraphs, the first of StatementFirstParagraph lines, and its
+  // key line.
   static constexpr std::array<std::string_view, 15> StatementLines{
       "     The algorithms used within this program are based upon a study",
       "conducted by A.J. Korver, et.al., entitled MOTORCYCLE COLLISION",
@@ -64,18 +64,16 @@ struct ScreenTexts {
       "(7) Impacts with non-movable barriers (will over-estimate speeds)",
   };
   static constexpr std::size_t StatementFirstParagraph = 7;
-  // Accuracy statement, row 21.
   static constexpr std::string_view StatementKeyLine =
       "                            PRESS ANY KEY TO CONTINUE";
-  // Below the accuracy question or the accuracy statement.
+  // The last question, after the first or after the accuracy statement.
   static constexpr std::string_view RunAgainQuestion =
       "                Do you wish to run the program again (Y/N)?";
-  // Written at row 18, column 10, over the title screen.
+  // Written at their places over the title screen, for a value outside the model.
   static constexpr std::string_view OutOfRangeMessage =
       "Not Within Acceptable Ranges... see Accuracy Statement";
-  // Written at row 20, column 25.
   static constexpr std::string_view OutOfRangeKeyLine = "Press any key to continue";
-  // Farewell screen, rows 8 to 20: the box in columns 23 to 56.
+  // The farewell screen: the box in code page 437's double lines, and the signature.
   static constexpr std::array<std::string_view, 13> FarewellBox{
       "                      "
       "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD"
@@ -95,12 +93,11 @@ struct ScreenTexts {
       "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD"
       "\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC",
   };
-  // Farewell screen, row 21.
   static constexpr std::string_view SignatureLine =
       "                          Jo Tallmer,P.I., Lic# 5930";
   // The one answer that counts as yes: the lower-case letter only.
   static constexpr std::string_view YesKey = "y";
-  // The result line on row 18: the label from column 20, the unit from column 55.
+  // The result line's words around the speed.
   static constexpr std::string_view ResultLabel = "ESTIMATED Equivalent Speed =";
   static constexpr std::string_view ResultUnit = "mph";
   // Nothing is written on row 25: a terminal of 80 by 24 shows every screen.

@@ -67,13 +67,13 @@ TEST_F(LifecycleTest, ARunTimeErrorAbandonsTheStepIsReportedBelowTheCursorAndEnd
   bool after = false;
   EXPECT_EQ(run([&](TextScreen& screen, Keyboard&, Clock&) {
               screen.moveCursor(13, 1);
-              throw RuntimeError(RuntimeErrorNumber::Overflow, ErrorLocation::StoreReduction);
+              screen.moveCursor(26, 1);  // outside the grid: the screen meets run-time error 5
               after = true;
             }),
-            6);
-  EXPECT_FALSE(after);
+            5);
+  EXPECT_FALSE(after) << "the step went on after its run-time error";
   EXPECT_EQ(display.rows[12], std::string(80, ' '));
-  EXPECT_EQ(display.rows[13], rowWith(1, "Error 6  at pgm-ctr: 3 "));
+  EXPECT_EQ(display.rows[13], rowWith(1, "Error 5  at pgm-ctr: 1 "));
   EXPECT_EQ(display.cursor, (ScreenPosition{14, 24}));
   EXPECT_EQ(platform.handedBack, 1);
 }

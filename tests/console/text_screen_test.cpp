@@ -32,7 +32,6 @@ class TextScreenTest : public ::testing::Test {
 TEST_F(TextScreenTest, StartsBlankWithTheCursorHiddenAtTheTopLeft) {
   EXPECT_EQ(cursor(), (ScreenPosition{1, 1}));
   EXPECT_FALSE(screen.cursorVisible());
-  EXPECT_FALSE(screen.scrollPending());
   EXPECT_EQ(screen.cell(25, 80), (Cell{' ', 7}));
 }
 
@@ -100,12 +99,10 @@ TEST_F(TextScreenTest, TheLastCellOfRow24OwesAScrollUntilTheNextWrite) {
   fillRows();
   screen.moveCursor(24, 1);
   screen.writeText(std::string(80, 'x'));
-  EXPECT_TRUE(screen.scrollPending());
   EXPECT_EQ(cursor(), (ScreenPosition{24, 1}));
   EXPECT_EQ(rowText(screen, 1), rowWith(1, "row 1"));  // nothing scrolled yet
 
   screen.writeChars("y");
-  EXPECT_FALSE(screen.scrollPending());
   EXPECT_EQ(rowText(screen, 1), rowWith(1, "row 2"));
   EXPECT_EQ(rowText(screen, 23), std::string(80, 'x'));
   EXPECT_EQ(rowText(screen, 24), rowWith(1, "y"));
@@ -127,16 +124,18 @@ TEST_F(TextScreenTest, TheLastCellOfRow25AlsoOwesAScrollAndGoesToRow24) {
   fillRows();
   screen.moveCursor(25, 80);
   screen.writeChars("z");
-  EXPECT_TRUE(screen.scrollPending());
   EXPECT_EQ(cursor(), (ScreenPosition{24, 1}));
   EXPECT_EQ(screen.cell(25, 80).code, 'z');
+  EXPECT_EQ(rowText(screen, 1), rowWith(1, "row 1"));
+  screen.writeChars("w");  // the owed scroll comes first
+  EXPECT_EQ(rowText(screen, 1), rowWith(1, "row 2"));
+  EXPECT_EQ(rowText(screen, 24), rowWith(1, "w"));
 }
 
 TEST_F(TextScreenTest, WrappingPastRow24InsideOneWriteScrollsAtOnce) {
   fillRows();
   screen.moveCursor(24, 79);
   screen.writeChars("abc");
-  EXPECT_FALSE(screen.scrollPending());
   EXPECT_EQ(rowText(screen, 23).substr(78, 2), "ab");
   EXPECT_EQ(rowText(screen, 24), rowWith(1, "c"));
   EXPECT_EQ(cursor(), (ScreenPosition{24, 2}));
@@ -154,7 +153,6 @@ TEST_F(TextScreenTest, MoveCursorAndClearScreenCancelTheOwedScroll) {
     } else {
       screen.moveCursor(5, 5);
     }
-    EXPECT_FALSE(screen.scrollPending());
     screen.writeChars("q");
     EXPECT_EQ(rowText(screen, 1).substr(0, 5), clear ? "q    " : "row 1");
   }
@@ -166,8 +164,9 @@ TEST_F(TextScreenTest, AnEmptyTextChangesNothingNotEvenAnOwedScroll) {
   screen.writeChars(std::string(80, 'x'));
   screen.writeText("");
   screen.writeChars("");
-  EXPECT_TRUE(screen.scrollPending());
   EXPECT_EQ(rowText(screen, 1), rowWith(1, "row 1"));
+  screen.writeChars("y");  // the scroll is still owed
+  EXPECT_EQ(rowText(screen, 1), rowWith(1, "row 2"));
 }
 
 struct FitCase {

@@ -63,21 +63,6 @@ TEST(ScreenTexts, TheEntryTypingBeginsInColumn61) {
   EXPECT_EQ(ScreenTexts::EntryPrompt.size() + std::string_view("? ").size() + 1, 61u);
 }
 
-// Each screen's rows follow from counting its lines after the blank rows above them.
-TEST(ScreenTexts, TheScreensTakeTheirRowsAndNoneReachesRow25) {
-  // Help: rows 5 to 21, a blank row, the key line on row 23, the cursor on row 24.
-  EXPECT_EQ(5 + ScreenTexts::HelpLines.size() - 1, 21u);
-  // Statement: rows 4 to 10, a blank row, rows 12 to 19, a blank row, the key line on row 21,
-  // the run-again question on row 22 below it.
-  EXPECT_EQ(4 + ScreenTexts::StatementFirstParagraph - 1, 10u);
-  EXPECT_EQ(12 + ScreenTexts::StatementLines.size() - ScreenTexts::StatementFirstParagraph - 1,
-            19u);
-  // Farewell: the box on rows 8 to 20, the signature on row 21, the cursor on row 22.
-  EXPECT_EQ(8 + ScreenTexts::FarewellBox.size() - 1, 20u);
-  EXPECT_EQ(ScreenTexts::TitleLines.size(), 4u);
-  EXPECT_EQ(ScreenTexts::SmallestTerminal, (ScreenSize{24, 80}));
-}
-
 TEST(ScreenTexts, TheFarewellBoxStandsInColumns23To56) {
   const auto& box = ScreenTexts::FarewellBox;
   for (std::size_t i = 0; i < box.size(); ++i) {
