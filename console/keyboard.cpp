@@ -47,12 +47,12 @@ std::string Keyboard::readKeys(std::int16_t count) {
     throw RuntimeError(RuntimeErrorNumber::OutOfStringSpace, ErrorLocation::ReadKeysString);
   }
   while (keys.size() < static_cast<std::size_t>(count)) {
-    keys.push_back(static_cast<char>(waitForKey().character));
+    keys.push_back(static_cast<char>(nextKey().character));
   }
   return keys;
 }
 
-KeyPress Keyboard::waitForKey() {
+KeyPress Keyboard::nextKey() {
   for (;;) {
     if (auto key = keys_.takeKey()) return *key;
     keys_.awaitKey();
@@ -72,7 +72,7 @@ void Keyboard::editLine() {
   const bool wasVisible = screen_.cursorVisible();
   if (!wasVisible) screen_.setCursorVisible(true);
   for (;;) {
-    const KeyPress key = waitForKey();
+    const KeyPress key = nextKey();
     switch (actionFor(key)) {
       case EditAction::Finish:
         if (!wasVisible) screen_.setCursorVisible(false);

@@ -30,7 +30,7 @@ class Keyboard {
   // Waits for `count` keys and returns their characters (0 for a key without one).
   std::string readKeys(std::int16_t count);
   // Returns once a key is waiting, without taking it: what a loop of polls sleeps on.
-  void awaitKey() { keys_.awaitKey(); }
+  void sleepUntilKey() { keys_.awaitKey(); }
 
   // The whole numeric line entry: the prompt, the line typed and edited with its echo, up to
   // Enter. The typed line, valid until the next entry.
@@ -40,7 +40,7 @@ class Keyboard {
   enum class EditAction { Finish, EraseOne, EraseAll, Append };
   static EditAction actionFor(KeyPress key);
 
-  KeyPress waitForKey();
+  KeyPress nextKey();
   void editLine();
   void append(std::uint8_t character);
   void eraseOne();

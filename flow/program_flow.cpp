@@ -53,9 +53,9 @@ FlowState ProgramFlow::start() {
 
 FlowState ProgramFlow::title() {
   screen_.clearScreen();
-  endLines(4);
+  newLines(4);
   writeLines(ScreenTexts::TitleLines);
-  endLines(3);
+  newLines(3);
   entry_ = LineEstimate::of(keyboard_.runEntry(
       {.prompt = ScreenTexts::EntryPrompt, .questionMark = true, .endLine = true}));
   return FlowState::Classify;
@@ -80,18 +80,18 @@ FlowState ProgramFlow::classify() {
 
 FlowState ProgramFlow::help() {
   screen_.clearScreen();
-  endLines(4);
+  newLines(4);
   writeLines(ScreenTexts::HelpLines);
-  endLines(1);
+  newLines(1);
   writeLine(ScreenTexts::HelpKeyLine);
-  waitForKey();
+  dropNextKey();
   return FlowState::Title;
 }
 
 FlowState ProgramFlow::result() {
-  endLines(5);
+  newLines(5);
   ResultLine(screen_).show(estimatedSpeed_);
-  endLines(3);
+  newLines(3);
   return FlowState::AskAccuracy;
 }
 
@@ -103,10 +103,10 @@ FlowState ProgramFlow::outOfRange() {
   while (keyboard_.pollKey().empty()) {
     screen_.moveCursor(OutOfRangeKeyLinePlace.row, OutOfRangeKeyLinePlace.column);
     writeLine(ScreenTexts::OutOfRangeKeyLine);
-    keyboard_.awaitKey();
+    keyboard_.sleepUntilKey();
   }
   screen_.clearScreen();
-  endLines(7);
+  newLines(7);
   return FlowState::AskAccuracy;
 }
 
@@ -119,13 +119,13 @@ FlowState ProgramFlow::askAccuracy() {
 FlowState ProgramFlow::accuracyStatement() {
   const auto lines = std::span(ScreenTexts::StatementLines);
   screen_.clearScreen();
-  endLines(3);
+  newLines(3);
   writeLines(lines.first(ScreenTexts::StatementFirstParagraph));
-  endLines(1);
+  newLines(1);
   writeLines(lines.subspan(ScreenTexts::StatementFirstParagraph));
-  endLines(1);
+  newLines(1);
   writeLine(ScreenTexts::StatementKeyLine);
-  waitForKey();
+  dropNextKey();
   return FlowState::AskRunAgain;
 }
 
@@ -136,14 +136,15 @@ FlowState ProgramFlow::askRunAgain() {
 
 FlowState ProgramFlow::farewell() {
   screen_.clearScreen();
-  endLines(7);
+  newLines(7);
   writeLines(ScreenTexts::FarewellBox);
   writeLine(ScreenTexts::SignatureLine);
   clock_.pause(FarewellSeconds);
   return FlowState::Done;
 }
 
-void ProgramFlow::endLines(int count) {
+// Ends `count` lines: the cursor that many rows down at column 1, scrolling at the bottom.
+void ProgramFlow::newLines(int count) {
   for (int i = 0; i < count; ++i) screen_.newLine();
 }
 
@@ -157,8 +158,8 @@ void ProgramFlow::writeLine(std::string_view text) {
 }
 
 // Polls until a key comes, sleeping between polls; the key is discarded.
-void ProgramFlow::waitForKey() {
-  while (keyboard_.pollKey().empty()) keyboard_.awaitKey();
+void ProgramFlow::dropNextKey() {
+  while (keyboard_.pollKey().empty()) keyboard_.sleepUntilKey();
 }
 
 std::string ProgramFlow::askQuestion(std::string_view question) {

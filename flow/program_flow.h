@@ -52,10 +52,10 @@ class ProgramFlow {
   FlowState askRunAgain();
   FlowState farewell();
 
-  void endLines(int count);
+  void newLines(int count);
   void writeLines(std::span<const std::string_view> lines);
   void writeLine(std::string_view text);
-  void waitForKey();
+  void dropNextKey();
   std::string askQuestion(std::string_view question);
 
   TextScreen& screen_;
