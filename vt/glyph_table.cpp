@@ -1,5 +1,7 @@
 #include "vt/glyph_table.h"
 
+#include "console/utf8.h"
+
 namespace wheelbase {
 namespace {
 
@@ -51,22 +53,6 @@ char fallback(std::uint8_t code) {
   return HighFallback[code - 0x80];
 }
 
-std::uint8_t encodeUtf8(char32_t c, std::array<char, 4>& out) {
-  if (c < 0x80) {
-    out[0] = static_cast<char>(c);
-    return 1;
-  }
-  if (c < 0x800) {
-    out[0] = static_cast<char>(0xC0 | (c >> 6));
-    out[1] = static_cast<char>(0x80 | (c & 0x3F));
-    return 2;
-  }
-  out[0] = static_cast<char>(0xE0 | (c >> 12));
-  out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-  out[2] = static_cast<char>(0x80 | (c & 0x3F));
-  return 3;
-}
-
 }  // namespace
 
 char32_t GlyphTable::codePoint(std::uint8_t code) {
@@ -88,7 +74,7 @@ GlyphTable::GlyphTable(bool utf8) : utf8_(utf8) {
     const auto c = static_cast<std::uint8_t>(code);
     const char32_t shown = shownCodePoint(c);
     if (utf8) {
-      lengths_[c] = encodeUtf8(shown, encoded_[c]);
+      lengths_[c] = static_cast<std::uint8_t>(Utf8::encode(shown, encoded_[c].data()));
     } else {
       encoded_[c][0] = fallback(c);
       lengths_[c] = 1;
