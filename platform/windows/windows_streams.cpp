@@ -4,14 +4,16 @@
 
 namespace wheelbase {
 
-// A pipe whose reader has gone fails a write with one of two errors: closed, or being closed.
+// A pipe whose reader has gone fails a write as closed, being closed (Windows) or without a
+// process at its other end (wine).
 ByteChannel::Written HandleChannel::write(std::string_view bytes) {
   while (!bytes.empty()) {
     DWORD written = 0;
     const auto size = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 20));
     if (!WriteFile(handle_, bytes.data(), size, &written, nullptr)) {
       error_ = GetLastError();
-      const bool readerGone = error_ == ERROR_BROKEN_PIPE || error_ == ERROR_NO_DATA;
+      const bool readerGone = error_ == ERROR_BROKEN_PIPE || error_ == ERROR_NO_DATA ||
+                              error_ == ERROR_PIPE_NOT_CONNECTED;
       return readerGone ? Written::ReaderGone : Written::Failed;
     }
     bytes.remove_prefix(written);

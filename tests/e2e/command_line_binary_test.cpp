@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -263,6 +264,8 @@ TEST(CommandLineBinary, WithoutArgumentsOrATerminalTheRefusalNamesTheCommandLine
   EXPECT_EQ(program.finish(), 1);
   EXPECT_NE(program.errors.find("wheelbase-speed VALUE..."), std::string::npos) << program.errors;
   EXPECT_EQ(program.output, "");
+  std::istringstream lines(program.errors);
+  for (std::string line; std::getline(lines, line);) EXPECT_LT(line.size(), 80u) << line;
 }
 
 }  // namespace
