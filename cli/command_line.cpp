@@ -147,25 +147,28 @@ CommandLine::Request CommandLine::parse(std::span<const std::string_view> argume
 }
 
 int CommandLine::answer(const Request& request) {
-  if (!request.unknown.empty() || (!request.help && !request.version && request.values.empty())) {
-    const std::string problem = request.unknown.empty()
-                                    ? std::string("no value given")
-                                    : "unknown option '" +
-                                          escaper_.shown(request.unknown, request.unknown.size(),
-                                                         NoteColumns, TextEscaper::Quotes::None) +
-                                          "'";
-    errors_.write("wheelbase-speed: " + problem + "; see 'wheelbase-speed --help'\n");
-    errors_.flush();
-    return Status::Usage;
+  if (!request.unknown.empty()) {
+    return usageError("unknown option '" +
+                      escaper_.shown(request.unknown, request.unknown.size(), NoteColumns,
+                                     TextEscaper::Quotes::None) +
+                      "'");
   }
   if (request.help) {
     output_.write(usage());
   } else if (request.version) {
     output_.write("wheelbase-speed " + std::string(Version) + "\n");
+  } else if (request.values.empty()) {
+    return usageError("no value given");
   } else {
     return answerAll(request);
   }
   return Status::AllSpeeds;
+}
+
+int CommandLine::usageError(const std::string& problem) {
+  errors_.write("wheelbase-speed: " + problem + "; see 'wheelbase-speed --help'\n");
+  errors_.flush();
+  return Status::Usage;
 }
 
 int CommandLine::answerAll(const Request& request) {

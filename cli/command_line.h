@@ -52,9 +52,6 @@ class CommandLine {
   // `arguments` without the program's name; at least one.
   int run(std::span<const std::string_view> arguments);
 
-  // The text of --help.
-  std::string usage() const;
-
  private:
   struct Request {
     bool explain = false;
@@ -64,7 +61,10 @@ class CommandLine {
     std::string_view unknown;              // the first option not known
   };
   Request parse(std::span<const std::string_view> arguments) const;
+  // The text of --help.
+  std::string usage() const;
   int answer(const Request& request);
+  int usageError(const std::string& problem);
   int answerAll(const Request& request);
   // Writes the line (or the explanation) for one value; false when it gave no speed.
   bool answerValue(const InputLine& value, bool explain);

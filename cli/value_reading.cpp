@@ -6,6 +6,8 @@
 namespace wheelbase {
 namespace {
 
+static_assert(InputLine::Kept >= LineEstimate::LineLimit, "a line is kept as far as it is read");
+
 // What a person sees as space between a number and what follows it.
 bool isBlank(char c) {
   return std::string_view(" \t\n\r\v\f").find(c) != std::string_view::npos;
