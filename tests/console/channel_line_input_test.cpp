@@ -196,16 +196,12 @@ TEST(ChannelLineInput, FlushesBeforeEachReadAndReportsAFailedOne) {
   input.nextLine();
   EXPECT_EQ(output.flushes, 2);
   channel.failing = true;
-  EXPECT_THROW(
-      {
-        try {
-          input.nextLine();
-        } catch (const StreamFailure& failure) {
-          EXPECT_STREQ(failure.what(), "cannot read standard input: Input/output error");
-          throw;
-        }
-      },
-      StreamFailure);
+  try {
+    input.nextLine();
+    ADD_FAILURE() << "a failed read went unsaid";
+  } catch (const StreamFailure& failure) {
+    EXPECT_STREQ(failure.what(), "cannot read standard input: Input/output error");
+  }
 }
 
 }  // namespace
