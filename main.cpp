@@ -15,6 +15,7 @@
 namespace wheelbase {
 using MachineStreams = WindowsStreams;
 using MachinePlatform = WindowsPlatform;
+constexpr CommandLine::Conventions MachineConventions = CommandLine::Windows;
 }  // namespace wheelbase
 #elif defined(__EMSCRIPTEN__)
 #include "platform/web/web_platform.h"
@@ -28,6 +29,7 @@ using MachinePlatform = WebPlatform;
 namespace wheelbase {
 using MachineStreams = PosixStreams;
 using MachinePlatform = PosixPlatform;
+constexpr CommandLine::Conventions MachineConventions = CommandLine::Posix;
 }  // namespace wheelbase
 #endif
 
@@ -37,7 +39,9 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
   if (argc > 1) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     MachineStreams streams;
-    return CommandLine(streams.output(), streams.errors(), streams.input()).run(arguments);
+    return CommandLine({streams.output(), streams.errors(), streams.input()}, streams.codeset(),
+                       MachineConventions)
+        .run(arguments);
   }
 #endif
   MachinePlatform platform(ScreenTexts::SmallestTerminal);

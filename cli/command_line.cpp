@@ -1,140 +1,226 @@
 #include "cli/command_line.h"
 
-#include <cctype>
+#include <optional>
 
-#include "cli/explanation.h"
 #include "cli/value_text.h"
-#include "estimate/line_estimate.h"
 
 namespace wheelbase {
 namespace {
 
-constexpr std::string_view Usage =
-    "Usage: wheelbase-speed                     the full-screen calculator (a terminal)\n"
-    "       wheelbase-speed VALUE...            the impact speed for each value\n"
-    "       wheelbase-speed -                   the same for each line of input\n"
-    "       wheelbase-speed --explain VALUE...  each computation step by step\n"
-    "\n"
-    "A value is a motorcycle's wheelbase reduction in inches, read as the screen's\n"
-    "entry reads a typed line. For each value one line: the value, a tab, and the\n"
-    "speed in mph as the screen shows it (37.5), \"out of range\" or \"too large\".\n"
-    "The model, from SAE Paper #700897, covers 0.01 to 13 inches.\n"
-    "\n"
-    "Options:\n"
-    "  --explain    the computation for each value, for a report, not its line\n"
-    "  -h, --help   this help\n"
-    "  --version    the program's name and version\n"
-    "  --           the end of the options: every argument after it is a value\n"
-    "An argument that starts with - and a digit or a point is a value (-5, -.5).\n"
-    "\n"
-    "Exit status: 0 every value gave a speed, 1 at least one gave none, 2 a usage\n"
-    "error, 74 standard output or input failed.\n";
+enum class Option { Explain, Help, Version, EndOfOptions };
+
+// Every option by each of its names.
+struct OptionName {
+  std::string_view name;
+  Option option;
+};
+constexpr OptionName Options[] = {
+    {"--explain", Option::Explain}, {"-h", Option::Help},         {"--help", Option::Help},
+    {"--version", Option::Version}, {"--", Option::EndOfOptions},
+};
+
+// How wide a value and what was left of it stand in a note.
+constexpr std::size_t NoteColumns = 32;
 
 bool looksLikeNumber(std::string_view argument) {
-  return argument.size() > 1 &&
-         (std::isdigit(static_cast<unsigned char>(argument[1])) || argument[1] == '.');
+  return argument.size() > 1 && ((argument[1] >= '0' && argument[1] <= '9') || argument[1] == '.');
 }
 
-std::string resultOf(const LineEstimate& estimate) {
-  switch (estimate.outcome) {
-    case LineEstimate::Outcome::Speed:
-      return ValueText::speed(estimate.speed);
-    case LineEstimate::Outcome::OutOfRange:
+bool isValue(std::string_view argument) {
+  return argument.empty() || argument[0] != '-' || argument == "-" || looksLikeNumber(argument);
+}
+
+std::string resultOf(const ValueReading& reading) {
+  switch (reading.result) {
+    case ValueReading::Result::Speed:
+      return ValueText::speed(reading.estimate.speed);
+    case ValueReading::Result::OutOfRange:
       return "out of range";
-    case LineEstimate::Outcome::TooLarge:
+    case ValueReading::Result::TooLarge:
       return "too large";
+    case ValueReading::Result::NotANumber:
+      return "not a number";
+    case ValueReading::Result::NotText:
+      return "not text";
   }
   return {};
+}
+
+// An argument as a line of input would be: kept as far as a line is.
+InputLine argumentValue(std::string_view argument) {
+  return {std::string(argument.substr(0, InputLine::Kept)), argument.size(),
+          argument.find('\0') == std::string_view::npos};
 }
 
 }  // namespace
 
 int CommandLine::run(std::span<const std::string_view> arguments) {
-  const Request request = parse(arguments);
-  if (!request.unknown.empty()) {
-    return usageError("unknown option '" + ValueText::escaped(request.unknown) + "'");
-  }
   try {
-    if (request.help) {
-      output_.write(Usage);
-    } else if (request.version) {
-      output_.write("wheelbase-speed " + std::string(Version) + "\n");
-    } else if (request.values.empty()) {
-      return usageError("no value given");
-    } else {
-      const int status = answer(request);
-      output_.flush();
-      return status;
-    }
+    const int status = answer(parse(arguments));
     output_.flush();
-    return Status::AllSpeeds;
+    return status;
+  } catch (const ReaderGone&) {
+    return Status::ReaderGone;
   } catch (const StreamFailure& failure) {
-    try {
-      errors_.write("wheelbase-speed: " + std::string(failure.what()) + "\n");
-      errors_.flush();
-    } catch (const StreamFailure&) {
-      // Nowhere left to say it: the status alone tells.
-    }
+    report(failure.what());
     return Status::StreamFailed;
+  } catch (const std::exception& fault) {
+    report("internal fault: ", fault.what());
+    return Status::InternalFault;
+  } catch (...) {
+    report("internal fault: ", "an unknown exception");
+    return Status::InternalFault;
   }
 }
 
-CommandLine::Request CommandLine::parse(std::span<const std::string_view> arguments) {
+std::string CommandLine::usage() const {
+  const std::string also = conventions_.helpSwitch.empty()
+                               ? std::string()
+                               : " (also " + std::string(conventions_.helpSwitch) + ")";
+  return "Usage: wheelbase-speed                     the full-screen calculator\n"
+         "       wheelbase-speed VALUE...            the impact speed for each value\n"
+         "       wheelbase-speed -                   the same for each line of input\n"
+         "       wheelbase-speed --explain VALUE...  each computation step by step\n"
+         "\n"
+         "A value is a motorcycle's wheelbase reduction in inches, read as the screen's\n"
+         "entry reads a typed line. For each value one line: the value, a tab, and the\n"
+         "speed in mph as the screen shows it (37.5), \"out of range\", \"too large\",\n"
+         "\"not a number\" or \"not text\" (a line with a NUL byte). When a value goes on\n"
+         "after its number, a note on standard error says what was not read.\n"
+         "The model, from SAE Paper #700897, covers 0.01 to 13 inches.\n"
+         "\n"
+         "With -, each line of input is a value: UTF-8, or UTF-16 with its byte-order\n"
+         "mark; lines end with LF, CR LF or CR; empty lines are skipped. Values typed\n"
+         "by hand end with " +
+         std::string(conventions_.typedInputEnd) +
+         ".\n"
+         "\n"
+         "Options:\n"
+         "  --explain    the computation for each value, for a report, not its line\n"
+         "  -h, --help   this help" +
+         also +
+         "\n"
+         "  --version    the program's name and version\n"
+         "  --           the end of the options: every argument after it is a value\n"
+         "An argument that starts with - and a digit or a point is a value (-5, -.5).\n"
+         "\n"
+         "Exit status: 0 every value gave a speed, 1 at least one gave none, 2 a usage\n"
+         "error, 70 an internal fault, 74 standard output or input failed, 141 the\n"
+         "reader of standard output went away.\n";
+}
+
+CommandLine::Request CommandLine::parse(std::span<const std::string_view> arguments) const {
   Request request;
   bool optionsEnded = false;
   for (const std::string_view argument : arguments) {
-    if (optionsEnded || argument == "-" || argument.empty() || argument[0] != '-' ||
-        looksLikeNumber(argument)) {
+    std::optional<Option> option;
+    for (const OptionName& name : Options) {
+      if (name.name == argument) option = name.option;
+    }
+    if (!conventions_.helpSwitch.empty() && argument == conventions_.helpSwitch) {
+      option = Option::Help;
+    }
+    if (optionsEnded || (!option && isValue(argument))) {
       request.values.push_back(argument);
-    } else if (argument == "--") {
-      optionsEnded = true;
-    } else if (argument == "--explain") {
-      request.explain = true;
-    } else if (argument == "-h" || argument == "--help") {
-      request.help = true;
-    } else if (argument == "--version") {
-      request.version = true;
-    } else if (request.unknown.empty()) {
-      request.unknown = argument;
+      continue;
+    }
+    if (!option) {
+      if (request.unknown.empty()) request.unknown = argument;
+      continue;
+    }
+    switch (*option) {
+      case Option::Explain:
+        request.explain = true;
+        break;
+      case Option::Help:
+        request.help = true;
+        break;
+      case Option::Version:
+        request.version = true;
+        break;
+      case Option::EndOfOptions:
+        optionsEnded = true;
+        break;
     }
   }
   return request;
 }
 
-int CommandLine::usageError(const std::string& message) {
-  try {
-    errors_.write("wheelbase-speed: " + message + "; see 'wheelbase-speed --help'\n");
-    errors_.flush();
-  } catch (const StreamFailure&) {
-    // The status says it.
+int CommandLine::answer(const Request& request) {
+  if (!request.unknown.empty()) {
+    return usageError("unknown option '" +
+                      escaper_.shown(request.unknown, request.unknown.size(), NoteColumns,
+                                     TextEscaper::Quotes::None) +
+                      "'");
   }
+  if (request.help) {
+    output_.write(usage());
+  } else if (request.version) {
+    output_.write("wheelbase-speed " + std::string(Version) + "\n");
+  } else if (request.values.empty()) {
+    return usageError("no value given");
+  } else {
+    return answerAll(request);
+  }
+  return Status::AllSpeeds;
+}
+
+int CommandLine::usageError(const std::string& problem) {
+  errors_.write("wheelbase-speed: " + problem + "; see 'wheelbase-speed --help'\n");
+  errors_.flush();
   return Status::Usage;
 }
 
-int CommandLine::answer(const Request& request) {
+int CommandLine::answerAll(const Request& request) {
   bool allSpeeds = true;
   for (const std::string_view value : request.values) {
     if (value != "-") {
-      allSpeeds = answerValue(value, request.explain) && allSpeeds;
+      allSpeeds = answerValue(argumentValue(value), request.explain) && allSpeeds;
       continue;
     }
-    while (const auto line = input_.nextLine()) {
+    while (const std::optional<InputLine> line = input_.nextLine()) {
+      if (line->length == 0) continue;  // an empty line holds no value
       allSpeeds = answerValue(*line, request.explain) && allSpeeds;
     }
   }
   return allSpeeds ? Status::AllSpeeds : Status::SomeWithout;
 }
 
-bool CommandLine::answerValue(std::string_view value, bool explain) {
-  const LineEstimate estimate = LineEstimate::of(value);
+bool CommandLine::answerValue(const InputLine& value, bool explain) {
+  const ValueReading reading = ValueReading::of(value);
   if (explain) {
     if (!first_) output_.write("\n");
-    output_.write(Explanation::of(value, estimate));
+    output_.write(explanation_.of(value, reading));
   } else {
-    output_.write(ValueText::escaped(value) + "\t" + resultOf(estimate) + "\n");
+    output_.write(escaper_.shown(value.start, value.length, TextEscaper::Unlimited,
+                                 TextEscaper::Quotes::None) +
+                  "\t" + resultOf(reading) + "\n");
+    noteUnread(value, reading);
   }
   first_ = false;
-  return estimate.outcome == LineEstimate::Outcome::Speed;
+  return reading.result == ValueReading::Result::Speed;
+}
+
+// The note comes after the line it is about, also where both streams are one terminal.
+void CommandLine::noteUnread(const InputLine& value, const ValueReading& reading) {
+  if (reading.unreadLength == 0) return;
+  const auto quoted = [this](std::string_view text, std::uint64_t length) {
+    return escaper_.shown(text, length, NoteColumns, TextEscaper::Quotes::Double);
+  };
+  output_.flush();
+  errors_.write("wheelbase-speed: " + quoted(value.start, value.length) + ": read as " +
+                ValueText::shortest(reading.estimate.numberRead) + "; " +
+                quoted(reading.unread, reading.unreadLength) + " is not part of the number\n");
+  errors_.flush();
+}
+
+void CommandLine::report(std::string_view what, std::string_view detail) noexcept {
+  try {
+    errors_.write("wheelbase-speed: " + std::string(what) + std::string(detail) + "\n");
+    errors_.flush();
+  } catch (...) {
+    // Nowhere left to say it: the status alone tells.
+  }
 }
 
 }  // namespace wheelbase

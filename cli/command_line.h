@@ -5,24 +5,49 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/explanation.h"
+#include "cli/text_escaper.h"
+#include "cli/value_reading.h"
 #include "console/text_streams.h"
 
 namespace wheelbase {
 
 // The program with arguments: the speeds for values given on the command line or on standard
-// input, one line each, or their computation step by step. Touches no terminal.
+// input, one line each, or their computation step by step; on standard error a note for each
+// value that goes on after its number. Touches no terminal.
 class CommandLine {
  public:
   struct Status {
-    static constexpr int AllSpeeds = 0;      // every value gave a speed
-    static constexpr int SomeWithout = 1;    // at least one was out of range or too large
-    static constexpr int Usage = 2;          // an unknown option, or no value
-    static constexpr int StreamFailed = 74;  // standard output or input failed
+    static constexpr int AllSpeeds = 0;       // every value gave a speed
+    static constexpr int SomeWithout = 1;     // at least one gave none
+    static constexpr int Usage = 2;           // an unknown option, or no value
+    static constexpr int InternalFault = 70;  // an unexpected exception: a fault of the program
+    static constexpr int StreamFailed = 74;   // standard output or input failed
+    static constexpr int ReaderGone = 141;    // the output's reader went away (128 + SIGPIPE)
   };
   static constexpr std::string_view Version = WBS_VERSION;
 
-  CommandLine(TextOutput& output, TextOutput& errors, LineInput& input)
-      : output_(output), errors_(errors), input_(input) {}
+  // What differs between the machines' command lines.
+  struct Conventions {
+    std::string_view typedInputEnd;  // how values typed on "-" are ended
+    std::string_view helpSwitch;     // a further way to ask for the help, or none
+  };
+  static constexpr Conventions Posix{"Ctrl+D", ""};
+  static constexpr Conventions Windows{"Ctrl+Z and Enter", "/?"};
+
+  struct Streams {
+    TextOutput& output;
+    TextOutput& errors;
+    LineInput& input;
+  };
+  // `codeset`: the locale's, in which the output is written.
+  CommandLine(Streams streams, const InputCodeset& codeset, Conventions conventions)
+      : output_(streams.output),
+        errors_(streams.errors),
+        input_(streams.input),
+        escaper_(codeset),
+        explanation_(escaper_),
+        conventions_(conventions) {}
 
   // `arguments` without the program's name; at least one.
   int run(std::span<const std::string_view> arguments);
@@ -33,17 +58,26 @@ class CommandLine {
     bool help = false;
     bool version = false;
     std::vector<std::string_view> values;  // "-": the lines of standard input
-    std::string unknown;                   // the first option not known
+    std::string_view unknown;              // the first option not known
   };
-  static Request parse(std::span<const std::string_view> arguments);
-  int usageError(const std::string& message);
+  Request parse(std::span<const std::string_view> arguments) const;
+  // The text of --help.
+  std::string usage() const;
   int answer(const Request& request);
+  int usageError(const std::string& problem);
+  int answerAll(const Request& request);
   // Writes the line (or the explanation) for one value; false when it gave no speed.
-  bool answerValue(std::string_view value, bool explain);
+  bool answerValue(const InputLine& value, bool explain);
+  void noteUnread(const InputLine& value, const ValueReading& reading);
+  // One line on standard error, if it can be written at all.
+  void report(std::string_view what, std::string_view detail = {}) noexcept;
 
   TextOutput& output_;
   TextOutput& errors_;
   LineInput& input_;
+  TextEscaper escaper_;
+  Explanation explanation_;
+  Conventions conventions_;
   bool first_ = true;  // no explanation written yet
 };
 

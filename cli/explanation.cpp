@@ -52,30 +52,19 @@ std::string storedText(float w) {
          std::to_string(exact.size()) + " characters)";
 }
 
-}  // namespace
-
-std::string Explanation::of(std::string_view value, const LineEstimate& estimate) {
-  std::string escaped = ValueText::escaped(value);
-  if (escaped.size() + 8 > Width) escaped = escaped.substr(0, Width - 12) + "...";
-  std::string text = "Value \"" + escaped + "\"\n";
-  line(text, "Number read", ValueText::shortest(estimate.numberRead));
-  if (estimate.outcome == LineEstimate::Outcome::TooLarge) {
-    line(text, "Stored as W", "none: beyond the largest single-precision value,");
-    line(text, "", ValueText::shortest(FLT_MAX) + " (about 3.4E38)");
-    line(text, "Result", "too large (on the screen: run-time error 6)");
-    return text;
-  }
+// From the stored reduction to the speed shown, or the range test that failed.
+void computation(std::string& text, const LineEstimate& estimate) {
   const float w = estimate.stored;
   line(text, "Stored as W", storedText(w));
   switch (estimate.formulaCase) {
     case FormulaCase::BelowRange:
       line(text, "Range test", "W < 0.01: below the range");
       line(text, "Result", std::string("out of range (") + std::string(Range) + ")");
-      return text;
+      return;
     case FormulaCase::AboveRange:
       line(text, "Range test", "W > 13: above the range");
       line(text, "Result", std::string("out of range (") + std::string(Range) + ")");
-      return text;
+      return;
     case FormulaCase::Case1:
     case FormulaCase::Case2:
     case FormulaCase::Case3:
@@ -93,7 +82,50 @@ std::string Explanation::of(std::string_view value, const LineEstimate& estimate
        ValueText::exact(estimate.speed) + " mph (single precision, before rounding)");
   line(text, "Shown", ValueText::speed(estimate.speed) + " mph (##.#, halves rounded up)");
   line(text, "Source", Study);
+}
+
+}  // namespace
+
+std::string Explanation::of(const InputLine& value, const ValueReading& reading) const {
+  constexpr std::string_view Start = "Value ";
+  std::string text =
+      std::string(Start) +
+      escaper_.shown(value.start, value.length, Width - Start.size(), TextEscaper::Quotes::Double) +
+      "\n";
+  switch (reading.result) {
+    case ValueReading::Result::NotText:
+      line(text, "Result", "not text: the line holds a NUL byte, so it is not read");
+      return text;
+    case ValueReading::Result::NotANumber:
+      line(text, "Number read", "none: no number starts the value (the entry reads 0)");
+      line(text, "Result", "not a number");
+      return text;
+    case ValueReading::Result::Speed:
+    case ValueReading::Result::OutOfRange:
+    case ValueReading::Result::TooLarge:
+      break;
+  }
+  numberRead(text, reading);
+  const LineEstimate& estimate = reading.estimate;
+  if (estimate.outcome == LineEstimate::Outcome::TooLarge) {
+    line(text, "Stored as W", "none: beyond the largest single-precision value,");
+    line(text, "", ValueText::shortest(FLT_MAX) + " (about 3.4E38)");
+    line(text, "Result", "too large (on the screen: run-time error 6)");
+    return text;
+  }
+  computation(text, estimate);
   return text;
+}
+
+// The number, and what follows it that is not part of it.
+void Explanation::numberRead(std::string& text, const ValueReading& reading) const {
+  line(text, "Number read", ValueText::shortest(reading.estimate.numberRead));
+  if (reading.unreadLength == 0) return;
+  constexpr std::string_view NotPart = " (not part of the number)";
+  line(text, "Not read",
+       escaper_.shown(reading.unread, reading.unreadLength, Width - LabelWidth - NotPart.size(),
+                      TextEscaper::Quotes::Double) +
+           std::string(NotPart));
 }
 
 }  // namespace wheelbase

@@ -1,7 +1,6 @@
 #include "cli/value_text.h"
 
 #include <charconv>
-#include <cstdio>
 
 #include "estimate/number_picture.h"
 
@@ -16,34 +15,6 @@ std::string shortestOf(Number value) {
 }
 
 }  // namespace
-
-std::string ValueText::escaped(std::string_view value) {
-  struct Escape {
-    char character;
-    const char* text;
-  };
-  static constexpr Escape Named[] = {{'\t', "\\t"}, {'\n', "\\n"}, {'\r', "\\r"}};
-  std::string text;
-  for (const char c : value) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte != 0x7F) {
-      text += c;
-      continue;
-    }
-    const char* name = nullptr;
-    for (const Escape& escape : Named) {
-      if (escape.character == c) name = escape.text;
-    }
-    if (name != nullptr) {
-      text += name;
-    } else {
-      char code[8];
-      std::snprintf(code, sizeof code, "\\x%02X", byte);
-      text += code;
-    }
-  }
-  return text;
-}
 
 // A float has at most 149 binary places, so as many decimals show it exactly.
 std::string ValueText::exact(float value) {

@@ -11,9 +11,14 @@ namespace wheelbase {
 // buffered text streams.
 class ByteChannel {
  public:
+  enum class Written {
+    All,         // every byte
+    ReaderGone,  // nobody reads the stream any more (a closed pipe)
+    Failed,      // for any other reason
+  };
   virtual ~ByteChannel() = default;
-  // Writes every byte, waiting while the stream is full; false when it fails for good.
-  virtual bool write(std::string_view bytes) = 0;
+  // Writes every byte, waiting while the stream is full.
+  virtual Written write(std::string_view bytes) = 0;
   // Reads at most `size` bytes, waiting for the first; 0 at the end of the input, nothing
   // when the read failed.
   virtual std::optional<std::size_t> read(char* into, std::size_t size) = 0;

@@ -2,32 +2,47 @@
 
 namespace wheelbase {
 
-std::optional<std::string> ChannelLineInput::nextLine() {
-  for (;;) {
-    const std::size_t end = pending_.find('\n', taken_);
-    if (end != std::string::npos || (ended_ && taken_ < pending_.size())) {
-      const std::size_t stop = end != std::string::npos ? end : pending_.size();
-      std::string line = pending_.substr(taken_, stop - taken_);
-      taken_ = end != std::string::npos ? end + 1 : pending_.size();
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      return line;
-    }
-    if (ended_) return std::nullopt;
-    pending_.erase(0, taken_);
+std::optional<InputLine> ChannelLineInput::nextLine() {
+  std::optional<InputLine> line = nextInText();
+  if (line && endsTyping(*line)) {
+    linesEnded_ = true;
+    return std::nullopt;
+  }
+  return line;
+}
+
+std::optional<InputLine> ChannelLineInput::nextInText() {
+  while (!linesEnded_) {
+    std::string_view rest = std::string_view(text_).substr(taken_);
+    std::optional<InputLine> line = splitter_.take(rest);
+    taken_ = text_.size() - rest.size();
+    if (line) return line;
+    text_.clear();
     taken_ = 0;
-    if (!readBlock()) ended_ = true;
+    if (inputEnded_) {
+      linesEnded_ = true;
+      return splitter_.finish();
+    }
+    readBlock();
+  }
+  return std::nullopt;
+}
+
+void ChannelLineInput::readBlock() {
+  flushed_.flush();
+  block_.resize(BlockSize);
+  const std::optional<std::size_t> count = channel_.read(block_.data(), BlockSize);
+  if (!count) throw StreamFailure("cannot read standard input: " + channel_.failure());
+  if (*count == 0) {
+    inputEnded_ = true;
+    decoder_.finish(text_);
+  } else {
+    decoder_.decode(std::string_view(block_).substr(0, *count), text_);
   }
 }
 
-// False at the end of the input.
-bool ChannelLineInput::readBlock() {
-  flushed_.flush();
-  const std::size_t start = pending_.size();
-  pending_.resize(start + BlockSize);
-  const std::optional<std::size_t> count = channel_.read(pending_.data() + start, BlockSize);
-  pending_.resize(start + count.value_or(0));
-  if (!count) throw StreamFailure("cannot read standard input: " + channel_.failure());
-  return *count > 0;
+bool ChannelLineInput::endsTyping(const InputLine& line) const {
+  return endOfTyping_ && line.length == 1 && line.start[0] == *endOfTyping_;
 }
 
 }  // namespace wheelbase

@@ -4,27 +4,40 @@
 #include <string>
 
 #include "console/byte_channel.h"
+#include "console/input_decoder.h"
+#include "console/line_splitter.h"
 #include "console/text_streams.h"
 
 namespace wheelbase {
 
-// Lines from a channel, read in blocks; before it waits for more input it flushes the
+// Lines from a channel, read in blocks, in whichever encoding and with whichever line ends
+// the input has (InputDecoder, LineSplitter). Before it waits for more input it flushes the
 // output, so that each answer is out before the next value is awaited.
 class ChannelLineInput final : public LineInput {
  public:
-  ChannelLineInput(ByteChannel& channel, TextOutput& flushedBeforeWaiting)
-      : channel_(channel), flushed_(flushedBeforeWaiting) {}
-  std::optional<std::string> nextLine() override;
+  // `endOfTyping`: a line of this character alone ends the input as its end does (Ctrl+Z
+  // where a console's typed input ends that way); nothing where no such line exists.
+  ChannelLineInput(ByteChannel& channel, TextOutput& flushedBeforeWaiting,
+                   std::optional<char> endOfTyping = std::nullopt)
+      : channel_(channel), flushed_(flushedBeforeWaiting), endOfTyping_(endOfTyping) {}
+  std::optional<InputLine> nextLine() override;
 
  private:
   static constexpr std::size_t BlockSize = 64 * 1024;
-  bool readBlock();
+  std::optional<InputLine> nextInText();
+  void readBlock();
+  bool endsTyping(const InputLine& line) const;
 
   ByteChannel& channel_;
   TextOutput& flushed_;
-  std::string pending_;  // read but not yet taken: the start of the next line at most
+  std::optional<char> endOfTyping_;
+  InputDecoder decoder_;
+  LineSplitter splitter_;
+  std::string block_;  // the bytes of the last read
+  std::string text_;   // their text, from `taken_` on not yet cut into lines
   std::size_t taken_ = 0;
-  bool ended_ = false;
+  bool inputEnded_ = false;  // the channel is at its end
+  bool linesEnded_ = false;  // and its last line was given
 };
 
 }  // namespace wheelbase

@@ -9,9 +9,16 @@ void ChannelTextOutput::write(std::string_view text) {
 
 void ChannelTextOutput::flush() {
   if (buffer_.empty()) return;
-  const bool written = channel_.write(buffer_);
+  const ByteChannel::Written written = channel_.write(buffer_);
   buffer_.clear();
-  if (!written) throw StreamFailure("cannot write " + name_ + ": " + channel_.failure());
+  switch (written) {
+    case ByteChannel::Written::All:
+      return;
+    case ByteChannel::Written::ReaderGone:
+      throw ReaderGone();
+    case ByteChannel::Written::Failed:
+      throw StreamFailure("cannot write " + name_ + ": " + channel_.failure());
+  }
 }
 
 }  // namespace wheelbase

@@ -9,7 +9,7 @@
 namespace wheelbase {
 
 // Text out to a channel through a buffer; a failed write throws StreamFailure naming the
-// stream.
+// stream, or ReaderGone when nobody reads it any more.
 class ChannelTextOutput final : public TextOutput {
  public:
   ChannelTextOutput(ByteChannel& channel, std::string_view name) : channel_(channel), name_(name) {}

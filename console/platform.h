@@ -88,10 +88,14 @@ class TerminalSession {
 // The machine before the terminal is taken over: the start-up checks and the standard streams.
 class Platform {
  public:
-  // The refusal when standard input or output is no terminal: it names the command line.
+  // The refusal when standard input or output is no terminal (on Windows: no console): it
+  // names the command line, in lines that an 80-column window shows whole.
   static constexpr std::string_view NotATerminal =
-      "wheelbase-speed: standard input and output must be a terminal; without one, give the "
-      "values: wheelbase-speed VALUE... (or - to read them)";
+      "wheelbase-speed: standard input and output must be a terminal; without one,\n"
+      "give the values: wheelbase-speed VALUE... (or - to read them)";
+  static constexpr std::string_view NotAConsole =
+      "wheelbase-speed: standard input and output must be a console; without one,\n"
+      "give the values: wheelbase-speed VALUE... (or - to read them)";
 
   virtual ~Platform() = default;
   // Why the program cannot run on this standard input and output, or nothing when it can.

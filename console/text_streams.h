@@ -2,6 +2,9 @@
 
 // What the command line needs of the machine: its standard streams, as lines in and text out.
 // Each platform implements these beside the parts of platform.h.
+#include <cstddef>
+#include <cstdint>
+#include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -9,14 +12,21 @@
 
 namespace wheelbase {
 
-// A stream could not be read or written (a closed pipe, a full disk): the command line ends.
-// The message says which stream and why.
+// A stream could not be read or written (a full disk, a bad descriptor): the command line
+// ends. The message says which stream and why.
 class StreamFailure final : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-// Text out, buffered; throws StreamFailure when it cannot be written.
+// The reader of an output went away (a closed pipe: `| head -1`). Not a failure of the
+// program: the command line stops at once, without a message.
+class ReaderGone final : public std::exception {
+ public:
+  const char* what() const noexcept override { return "the reader went away"; }
+};
+
+// Text out, buffered; throws StreamFailure or ReaderGone when it cannot be written.
 class TextOutput {
  public:
   virtual ~TextOutput() = default;
@@ -25,12 +35,21 @@ class TextOutput {
   virtual void flush() = 0;
 };
 
-// Lines in, one at a time, without their line end (LF, or CR LF); nothing at the end of the
-// input. Throws StreamFailure when it cannot be read.
+// One line of input, without its line end, as far as the command line needs it: a line is
+// kept only that far, so that memory does not grow with its length.
+struct InputLine {
+  static constexpr std::size_t Kept = 1024;  // bytes kept of a line; the reader reads 255
+  std::string start;                         // its first bytes, at most Kept, as UTF-8
+  std::uint64_t length = 0;                  // the whole line's length in bytes
+  bool text = true;                          // false when it holds a NUL byte
+};
+
+// Lines in, one at a time; nothing at the end of the input. Throws StreamFailure when it
+// cannot be read.
 class LineInput {
  public:
   virtual ~LineInput() = default;
-  virtual std::optional<std::string> nextLine() = 0;
+  virtual std::optional<InputLine> nextLine() = 0;
 };
 
 }  // namespace wheelbase

@@ -6,8 +6,7 @@ namespace wheelbase {
 
 LineEstimate LineEstimate::of(std::string_view line) {
   LineEstimate estimate;
-  std::size_t position = 0;
-  estimate.numberRead = readNumber(line.substr(0, LineLimit), position);
+  estimate.numberRead = readNumber(line.substr(0, LineLimit), estimate.readTo);
   const auto stored = storeSingle(estimate.numberRead);
   if (!stored) {
     estimate.outcome = Outcome::TooLarge;

@@ -21,7 +21,9 @@ struct LineEstimate {
   static LineEstimate of(std::string_view line);
 
   long double numberRead = 0;
-  float stored = 0;  // the reduction W, unless TooLarge
+  std::size_t readTo = 0;  // where the reader stopped: past the number, the blanks after it
+                           // and one comma
+  float stored = 0;        // the reduction W, unless TooLarge
   FormulaCase formulaCase = FormulaCase::BelowRange;
   float speed = 0;  // mph, for Speed
   Outcome outcome = Outcome::OutOfRange;

@@ -1,6 +1,7 @@
 #include "vt/glyph_table.h"
 
 #include "console/code_page_437.h"
+#include "console/utf8.h"
 
 namespace wheelbase {
 namespace {
@@ -26,22 +27,6 @@ char fallback(std::uint8_t code) {
   return HighFallback[code - 0x80];
 }
 
-std::uint8_t encodeUtf8(char32_t c, std::array<char, 4>& out) {
-  if (c < 0x80) {
-    out[0] = static_cast<char>(c);
-    return 1;
-  }
-  if (c < 0x800) {
-    out[0] = static_cast<char>(0xC0 | (c >> 6));
-    out[1] = static_cast<char>(0x80 | (c & 0x3F));
-    return 2;
-  }
-  out[0] = static_cast<char>(0xE0 | (c >> 12));
-  out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-  out[2] = static_cast<char>(0x80 | (c & 0x3F));
-  return 3;
-}
-
 }  // namespace
 
 GlyphTable::GlyphTable(bool utf8) {
@@ -49,7 +34,7 @@ GlyphTable::GlyphTable(bool utf8) {
     const auto c = static_cast<std::uint8_t>(code);
     const char32_t shown = CodePage437::shownCodePoint(c);
     if (utf8) {
-      lengths_[c] = encodeUtf8(shown, encoded_[c]);
+      lengths_[c] = static_cast<std::uint8_t>(Utf8::encode(shown, encoded_[c].data()));
     } else {
       encoded_[c][0] = fallback(c);
       lengths_[c] = 1;

@@ -6,14 +6,15 @@
 #include <csignal>
 #include <cstring>
 
+#include "platform/posix/locale_codeset.h"
 #include "platform/posix/write_all.h"
 
 namespace wheelbase {
 
-bool FdChannel::write(std::string_view bytes) {
-  if (writeAll(fd_, bytes)) return true;
+ByteChannel::Written FdChannel::write(std::string_view bytes) {
+  if (writeAll(fd_, bytes)) return Written::All;
   error_ = errno;
-  return false;
+  return error_ == EPIPE ? Written::ReaderGone : Written::Failed;
 }
 
 std::optional<std::size_t> FdChannel::read(char* into, std::size_t size) {
@@ -38,6 +39,7 @@ PosixStreams::PosixStreams()
       output_(out_, "standard output"),
       errors_(err_, "standard error"),
       input_(in_, output_),
+      codeset_(localeCodeset()),
       previousPipeAction_(std::signal(SIGPIPE, SIG_IGN)) {}
 
 PosixStreams::~PosixStreams() {

@@ -7,6 +7,7 @@
 #include "console/byte_channel.h"
 #include "console/channel_line_input.h"
 #include "console/channel_text_output.h"
+#include "vt/key_decoder.h"
 
 namespace wheelbase {
 
@@ -14,7 +15,7 @@ namespace wheelbase {
 class FdChannel final : public ByteChannel {
  public:
   explicit FdChannel(int fd) : fd_(fd) {}
-  bool write(std::string_view bytes) override;
+  Written write(std::string_view bytes) override;
   std::optional<std::size_t> read(char* into, std::size_t size) override;
   std::string failure() const override;
 
@@ -23,8 +24,9 @@ class FdChannel final : public ByteChannel {
   int error_ = 0;
 };
 
-// The standard streams of the command line. While it exists, a closed pipe on standard
-// output is a write error to report, not a signal that ends the process.
+// The standard streams of the command line and the locale's codeset they are written in.
+// While it exists, a closed pipe is told by the write that meets it, not by a signal, so the
+// command line ends in order (and quietly) when its reader goes away.
 class PosixStreams {
  public:
   PosixStreams();
@@ -35,6 +37,7 @@ class PosixStreams {
   TextOutput& output() { return output_; }
   TextOutput& errors() { return errors_; }
   LineInput& input() { return input_; }
+  const InputCodeset& codeset() const { return codeset_; }
 
  private:
   FdChannel in_;
@@ -43,6 +46,7 @@ class PosixStreams {
   ChannelTextOutput output_;
   ChannelTextOutput errors_;
   ChannelLineInput input_;
+  InputCodeset codeset_;
   void (*previousPipeAction_)(int);
 };
 

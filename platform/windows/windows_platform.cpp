@@ -13,7 +13,7 @@ WindowsPlatform::WindowsPlatform(ScreenSize needed)
 std::optional<std::string> WindowsPlatform::terminalProblem() {
   DWORD mode = 0;
   if (!GetConsoleMode(input_, &mode) || !GetConsoleMode(output_, &mode)) {
-    return std::string(Platform::NotATerminal);
+    return std::string(Platform::NotAConsole);
   }
   return std::nullopt;
 }

@@ -4,17 +4,21 @@
 
 namespace wheelbase {
 
-bool HandleChannel::write(std::string_view bytes) {
+// A pipe whose reader has gone fails a write as closed, being closed (Windows) or without a
+// process at its other end (wine).
+ByteChannel::Written HandleChannel::write(std::string_view bytes) {
   while (!bytes.empty()) {
     DWORD written = 0;
     const auto size = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 20));
     if (!WriteFile(handle_, bytes.data(), size, &written, nullptr)) {
       error_ = GetLastError();
-      return false;
+      const bool readerGone = error_ == ERROR_BROKEN_PIPE || error_ == ERROR_NO_DATA ||
+                              error_ == ERROR_PIPE_NOT_CONNECTED;
+      return readerGone ? Written::ReaderGone : Written::Failed;
     }
     bytes.remove_prefix(written);
   }
-  return true;
+  return Written::All;
 }
 
 std::optional<std::size_t> HandleChannel::read(char* into, std::size_t size) {
@@ -41,6 +45,6 @@ WindowsStreams::WindowsStreams()
       err_(STD_ERROR_HANDLE),
       output_(out_, "standard output"),
       errors_(err_, "standard error"),
-      input_(in_, output_) {}
+      input_(in_, output_, EndOfTyping) {}
 
 }  // namespace wheelbase

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,24 +18,34 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// How the program is started besides its arguments.
+struct Start {
+  bool outputClosed = false;             // nobody reads standard output, from the start
+  const char* outputFile = nullptr;      // standard output goes there, not to a pipe
+  std::vector<std::string> environment;  // none: no TERM, no locale
+};
+
 // The program in a new session without a controlling terminal, its three streams pipes.
 class PipedProgram {
  public:
-  // `outputClosed`: nobody reads standard output, from the start.
-  explicit PipedProgram(std::vector<std::string> arguments, bool outputClosed = false) {
+  explicit PipedProgram(std::vector<std::string> arguments, Start start = {}) {
     int in[2], out[2], err[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
       ADD_FAILURE() << "no pipes";
       return;
     }
-    if (outputClosed) {
+    if (start.outputClosed) {
       close(out[0]);
       out[0] = -1;
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    if (start.outputFile != nullptr) {
+      posix_spawn_file_actions_addopen(&actions, 1, start.outputFile, O_WRONLY, 0);
+    } else {
+      posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    }
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -43,8 +54,11 @@ class PipedProgram {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
-    char* environment[] = {nullptr};  // no TERM, no locale
-    if (posix_spawn(&pid_, WBS_BINARY, &actions, &attributes, argv.data(), environment) != 0) {
+    std::vector<char*> environment;
+    for (std::string& variable : start.environment) environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    if (posix_spawn(&pid_, WBS_BINARY, &actions, &attributes, argv.data(), environment.data()) !=
+        0) {
       ADD_FAILURE() << "cannot start the program";
     }
     posix_spawn_file_actions_destroy(&actions);
@@ -170,10 +184,79 @@ TEST(CommandLineBinary, AHundredThousandValuesStreamThrough) {
   EXPECT_EQ(program.output.substr(0, 18), "5.0\t20.0\n6.1\t22.8\n");
 }
 
-TEST(CommandLineBinary, AClosedOutputPipeIsReportedWithItsOwnStatus) {
-  PipedProgram program({"12"}, true);
+// A reader that has what it wanted (`| head -1`, less quit early) is no failure: the program
+// stops at once, without a word, with the status a closed pipe gives the standard tools.
+TEST(CommandLineBinary, AReaderThatWentAwayEndsItQuietlyWithStatus141) {
+  Start closed;
+  closed.outputClosed = true;
+  PipedProgram closedFromTheStart({"12"}, closed);
+  EXPECT_EQ(closedFromTheStart.finish(), 141);
+  EXPECT_EQ(closedFromTheStart.errors, "");
+
+  PipedProgram head({"-"});
+  head.write("12\n");
+  ASSERT_TRUE(head.readUntil("12\t37.5\n"));
+  head.closeOutput();
+  head.write("5,1\n");
+  EXPECT_EQ(head.finish(), 141);
+  EXPECT_EQ(head.errors, "");
+}
+
+TEST(CommandLineBinary, AnyOtherFailedWriteIsReportedWithItsOwnStatus) {
+  Start full;
+  full.outputFile = "/dev/full";
+  PipedProgram program({"12"}, full);
   EXPECT_EQ(program.finish(), 74);
-  EXPECT_EQ(program.errors, "wheelbase-speed: cannot write standard output: Broken pipe\n");
+  EXPECT_EQ(program.errors,
+            "wheelbase-speed: cannot write standard output: No space left on device\n");
+}
+
+// Files as spreadsheets and shells write them: Excel's "CSV UTF-8" (a byte-order mark), Excel
+// for Mac (CR alone), PowerShell 5's ">" (UTF-16 with its mark, CR LF).
+TEST(CommandLineBinary, FilesInEveryEncodingAndLineEndGiveTheSameLines) {
+  std::string utf16;
+  for (const char c : std::string_view("\xff\xfe"
+                                       "5.1\r\n12\r\n")) {
+    utf16 += c;
+    if (c != '\xff' && c != '\xfe') utf16 += '\0';
+  }
+  for (const std::string& file : {std::string("\xef\xbb\xbf"
+                                              "5.1\r12\r"),
+                                  utf16}) {
+    SCOPED_TRACE(file);
+    PipedProgram program({"-"});
+    program.write(file);
+    EXPECT_EQ(program.finish(), 0);
+    EXPECT_EQ(program.output, "5.1\t20.3\n12\t37.5\n");
+  }
+}
+
+// What a value would do to a terminal is escaped; what is a character in the locale's
+// encoding is not.
+TEST(CommandLineBinary, ValuesAreEscapedForTheLocale) {
+  const std::string value =
+      "5\xc3\xa9\x9d"
+      "2;TITLE\x9c\xc2\x9b"
+      "2J";
+  const struct {
+    std::vector<std::string> environment;
+    std::string shown;
+  } locales[] = {
+      {{}, "5\\xC3\\xA9\\x9D2;TITLE\\x9C\\xC2\\x9B2J"},
+      {{"LC_ALL=C.UTF-8"}, "5\xc3\xa9\\x9D2;TITLE\\x9C\\u009B2J"},
+  };
+  for (const auto& locale : locales) {
+    SCOPED_TRACE(locale.shown);
+    Start start;
+    start.environment = locale.environment;
+    PipedProgram program({value}, start);
+    EXPECT_EQ(program.finish(), 0);
+    EXPECT_EQ(program.output, locale.shown + "\t20.0\n");
+    EXPECT_NE(program.errors.find("read as 5;"), std::string::npos) << program.errors;
+    for (const std::string_view control : {"\x9d", "\x9c", "\xc2\x9b"}) {
+      EXPECT_EQ(program.errors.find(control), std::string::npos) << program.errors;
+    }
+  }
 }
 
 TEST(CommandLineBinary, WithoutArgumentsOrATerminalTheRefusalNamesTheCommandLine) {
@@ -181,6 +264,8 @@ TEST(CommandLineBinary, WithoutArgumentsOrATerminalTheRefusalNamesTheCommandLine
   EXPECT_EQ(program.finish(), 1);
   EXPECT_NE(program.errors.find("wheelbase-speed VALUE..."), std::string::npos) << program.errors;
   EXPECT_EQ(program.output, "");
+  std::istringstream lines(program.errors);
+  for (std::string line; std::getline(lines, line);) EXPECT_LT(line.size(), 80u) << line;
 }
 
 }  // namespace

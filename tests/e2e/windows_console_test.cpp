@@ -162,11 +162,36 @@ TEST(WindowsConsole, TheCommandLineAnswersAsThePosixProgramDoes) {
   EXPECT_EQ(run(underWine(" --bogus 2>/dev/null")).status, 2);
 }
 
+// /? is the help, which says how typed values end there; a line of Ctrl+Z alone ends them
+// (what a console's Ctrl+Z and Enter give); /5 is a value.
+TEST(WindowsConsole, TheCommandLineFollowsWindowsConventions) {
+  const Ran help = run(underWine(" /?"));
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.output.find("end with Ctrl+Z and Enter."), std::string::npos) << help.output;
+  const Ran typed = run("printf '5\\r\\n\\032\\r\\n6\\r\\n' | " + underWine(" - /5"));
+  EXPECT_EQ(typed.output, "5\t20.0\n/5\tnot a number\n");
+  EXPECT_EQ(typed.status, 1);
+}
+
+// A reader that went away (| head -1) ends the program quietly with 141, as on POSIX.
+TEST(WindowsConsole, AReaderThatWentAwayEndsItQuietly) {
+  const std::string status = std::string(WBS_WINE_PREFIX) + "/../reader-gone-status";
+  const Ran ran = run("yes 5 | head -n 100000 | { " + underWine(" - 2>&1") + "; echo $? > '" +
+                      status + "'; } | head -n 1");
+  EXPECT_EQ(ran.output, "5\t20.0\n");
+  std::ifstream file(status);
+  int code = -1;
+  file >> code;
+  EXPECT_EQ(code, 141);
+}
+
 TEST(WindowsConsole, WithoutAConsoleItSaysSoAndEndsWithStatus1) {
   const Ran ran = run("echo 5 | " + underWine(" 2>&1 >/dev/null </dev/null"));
   EXPECT_EQ(ran.status, 1);
-  EXPECT_NE(ran.output.find("standard input and output must be a terminal"), std::string::npos)
+  EXPECT_NE(ran.output.find("standard input and output must be a console;"), std::string::npos)
       << ran.output;
+  std::istringstream lines(ran.output);
+  for (std::string line; std::getline(lines, line);) EXPECT_LT(line.size(), 80u) << line;
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "vt/key_decoder.h"
+
+namespace wheelbase {
+
+// How the command line writes a text it was given (a value, what the reader left of it), so
+// that nothing in it reaches a terminal raw and each escape reads back one way:
+//   \t \n \r   tab, line feed, carriage return
+//   \xHH       any other C0 control, DEL, a C1 control given as one byte, and any byte that
+//              is no character in the locale's encoding
+//   \u00HH     a C1 control given as a UTF-8 character (U+0080 to U+009F)
+//   \\         a backslash, and \" a double quote inside double quotes
+// A text that is cut is cut between characters and escapes, never inside one, and
+// "...(N bytes)" after it gives its whole length.
+class TextEscaper {
+ public:
+  static constexpr std::size_t Unlimited = SIZE_MAX;
+  enum class Quotes { None, Double };
+
+  // `codeset`: the locale's, which the text is written in.
+  explicit TextEscaper(const InputCodeset& codeset) : codeset_(codeset) {}
+
+  // `text` holds the first bytes of a text `length` bytes long. It is written escaped, in
+  // double quotes for Quotes::Double, at most `columns` wide with the quotes and the mark of
+  // a cut (a character outside ASCII counts as two columns, as wide as it can be).
+  std::string shown(std::string_view text, std::uint64_t length, std::size_t columns,
+                    Quotes quotes) const;
+
+ private:
+  struct Piece {
+    std::string text;
+    std::size_t bytes;    // of the text it stands for
+    std::size_t columns;  // at most, on a terminal
+  };
+  struct Escaped {
+    std::string text;
+    std::size_t bytes = 0;
+  };
+  Escaped escaped(std::string_view text, bool goesOn, std::size_t columns, Quotes quotes) const;
+  // The character or escape that starts `text`; nothing when the text was cut inside it.
+  std::optional<Piece> piece(std::string_view text, bool goesOn, Quotes quotes) const;
+  std::optional<Piece> high(std::string_view text, bool goesOn) const;
+
+  InputCodeset codeset_;
+};
+
+}  // namespace wheelbase

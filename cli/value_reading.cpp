@@ -1,0 +1,62 @@
+#include "cli/value_reading.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace wheelbase {
+namespace {
+
+static_assert(InputLine::Kept >= LineEstimate::LineLimit, "a line is kept as far as it is read");
+
+// What a person sees as space between a number and what follows it.
+bool isBlank(char c) {
+  return std::string_view(" \t\n\r\v\f").find(c) != std::string_view::npos;
+}
+
+// Whether the reader found digits in what it took for the number: a decimal digit, or the
+// digits after a radix form's "&" and letter.
+bool holdsDigits(std::string_view number) {
+  const bool decimalDigit =
+      std::any_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return decimalDigit || (number.starts_with('&') && number.size() >= 3);
+}
+
+ValueReading::Result resultOf(const LineEstimate& estimate) {
+  switch (estimate.outcome) {
+    case LineEstimate::Outcome::Speed:
+      return ValueReading::Result::Speed;
+    case LineEstimate::Outcome::OutOfRange:
+      return ValueReading::Result::OutOfRange;
+    case LineEstimate::Outcome::TooLarge:
+      return ValueReading::Result::TooLarge;
+  }
+  return ValueReading::Result::OutOfRange;
+}
+
+}  // namespace
+
+ValueReading ValueReading::of(const InputLine& value) {
+  ValueReading reading;
+  if (!value.text) return reading;
+  const std::string_view text = value.start;
+  reading.estimate = LineEstimate::of(text);
+  // The reader took the blanks around the number and a comma after it; the number is what
+  // lies between.
+  std::size_t end = reading.estimate.readTo;
+  while (end > 0 && isBlank(text[end - 1])) --end;
+  if (end > 0 && text[end - 1] == ',') --end;
+  while (end > 0 && isBlank(text[end - 1])) --end;
+  std::size_t begin = 0;
+  while (begin < end && isBlank(text[begin])) ++begin;
+  if (!holdsDigits(text.substr(begin, end - begin))) {
+    reading.result = Result::NotANumber;
+    return reading;
+  }
+  reading.result = resultOf(reading.estimate);
+  while (end < text.size() && isBlank(text[end])) ++end;
+  reading.unread = text.substr(end);
+  reading.unreadLength = value.length - end;
+  return reading;
+}
+
+}  // namespace wheelbase

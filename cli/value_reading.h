@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "console/text_streams.h"
+#include "estimate/line_estimate.h"
+
+namespace wheelbase {
+
+// What the entry's reader makes of one value, and what of it the reader leaves: the command
+// line says both, so that a typo is told from a measurement outside the model and a value is
+// never taken for another without a word.
+struct ValueReading {
+  enum class Result {
+    Speed,       // a case of the model applies
+    OutOfRange,  // a number outside the model
+    TooLarge,    // a number too large for single precision (the screen's error 6)
+    NotANumber,  // no number starts the value (the entry reads 0)
+    NotText,     // a line that holds a NUL byte: not read at all
+  };
+
+  // `value` must outlive the reading.
+  static ValueReading of(const InputLine& value);
+
+  Result result = Result::NotText;
+  LineEstimate estimate;  // unless NotText
+  // For a number: what follows it, past the blanks after it, as far as the value was kept,
+  // and the whole length of that (the value may go on beyond what was kept).
+  std::string_view unread;
+  std::uint64_t unreadLength = 0;
+};
+
+}  // namespace wheelbase
