@@ -137,6 +137,19 @@ TEST(WindowsConsole, BackspaceEditsTheEntryAndOutOfRangeIsSaid) {
   EXPECT_LT(cpuSeconds(session.programPid()) - before, 0.25);
 }
 
+// Wine's console sends Esc as its virtual key without a character.
+TEST(WindowsConsole, EscErasesTheWholeEntry) {
+  PtySession session(windowsProgram());
+  ASSERT_TRUE(session.waitFor(titleShown, 30s));
+  session.send("12");
+  ASSERT_TRUE(session.waitForRow(12, Prompt + "12"));
+  session.send("\x1b");
+  ASSERT_TRUE(session.waitForRow(12, Prompt));
+  session.send("5.1\r");
+  ASSERT_TRUE(session.waitForRow(22, AccuracyQuestion));
+  expectRows(session.screen(), resultRows("5.1", "20.3"));
+}
+
 TEST(WindowsConsole, ANumberTooLargeForSinglePrecisionEndsWithError6) {
   PtySession session(windowsProgram());
   ASSERT_TRUE(session.waitFor(titleShown, 30s));
