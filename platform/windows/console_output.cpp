@@ -10,6 +10,7 @@ ConsoleOutput::ConsoleOutput(HANDLE output, ScreenSize needed, DWORD cursorSize,
                              std::vector<CHAR_INFO>& buffer)
     : output_(output), cells_(needed), cursorSize_(cursorSize), buffer_(buffer) {
   readWindow();
+  fitCells();
 }
 
 void ConsoleOutput::show(const TextScreen& screen) {
@@ -21,22 +22,49 @@ void ConsoleOutput::show(const TextScreen& screen) {
 
 void ConsoleOutput::repaint() {
   readWindow();
+  redraw();
+}
+
+void ConsoleOutput::followWindow() {
+  if (readWindow()) redraw();
+}
+
+void ConsoleOutput::redraw() {
+  fitCells();
   if (screen_ != nullptr) show(*screen_);
 }
 
 void ConsoleOutput::handBack(ConsoleCells::HandBack how) {
   if (handedBack_ || lost_) return;
   handedBack_ = true;
+  switch (how) {
+    case ConsoleCells::HandBack::AtTheEnd:
+      // The last pause read no input: the window may have changed unseen since.
+      if (readWindow() && screen_ != nullptr) {
+        fitCells();
+        if (!apply(cells_.render(*screen_))) return;
+      }
+      break;
+    case ConsoleCells::HandBack::OnTheRowBelow:
+      break;
+  }
   apply(cells_.handBack(screen_, how));
 }
 
-// A console that cannot tell its window is taken to show the whole grid.
-void ConsoleOutput::readWindow() {
+// True when the window's size or place is not the one last read. A console that cannot tell
+// its window is taken to show the whole grid.
+bool ConsoleOutput::readWindow() {
   CONSOLE_SCREEN_BUFFER_INFO info{};
-  if (GetConsoleScreenBufferInfo(output_, &info)) {
-    window_ = info.srWindow;
-    bufferSize_ = info.dwSize;
-  }
+  if (!GetConsoleScreenBufferInfo(output_, &info)) return false;
+  const SMALL_RECT& now = info.srWindow;
+  const bool changed = now.Left != window_.Left || now.Top != window_.Top ||
+                       now.Right != window_.Right || now.Bottom != window_.Bottom;
+  window_ = now;
+  bufferSize_ = info.dwSize;
+  return changed;
+}
+
+void ConsoleOutput::fitCells() {
   cells_.resize({window_.Bottom - window_.Top + 1, window_.Right - window_.Left + 1});
 }
 

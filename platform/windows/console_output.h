@@ -27,11 +27,16 @@ class ConsoleOutput final : public Display {
   void show(const TextScreen& screen) override;
   // The window's size read again and the screen drawn in full: after a resize.
   void repaint();
-  // The cursor visible where `how` puts it; once; never fails.
+  // The window read again, and the screen drawn in full if its size or place changed.
+  void followWindow();
+  // The cursor visible where `how` puts it, at the end in the window as it is then; once;
+  // never fails.
   void handBack(ConsoleCells::HandBack how);
 
  private:
-  void readWindow();
+  bool readWindow();
+  void fitCells();
+  void redraw();
   // False when the console refused a call.
   bool apply(const ConsoleUpdate& update);
   bool writeCells(const ConsoleRegion& region);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -38,6 +39,46 @@ PtySession::Options windowsProgram() {
   options.environment = {"TERM=xterm-256color", "LANG=C.UTF-8", "LC_ALL=C.UTF-8"};
   options.environment.insert(options.environment.end(), WineVariables.begin(), WineVariables.end());
   return options;
+}
+
+// A program under wine's cmd, sharing its console as under a shell on Windows: `command` is
+// cmd's, with Windows paths.
+PtySession::Options fromCmd(const std::string& command) {
+  PtySession::Options options = windowsProgram();
+  options.wrapper = "wine cmd /c";
+  options.binary = command;
+  return options;
+}
+
+// A path of this machine as a path on wine's drive Z:.
+std::string windowsPath(std::string path) {
+  std::ranges::replace(path, '/', '\\');
+  return "Z:" + path;
+}
+
+const std::string ClosingMessage = "Press any key to close this window.";
+const std::string Refusal = "wheelbase-speed: standard input and output";
+
+// The first row that starts with `text`, 0 when none does.
+int rowOf(const VtermScreen& screen, std::string_view text) {
+  for (int r = 1; r <= screen.rows(); ++r) {
+    if (screen.row(r).starts_with(text)) return r;
+  }
+  return 0;
+}
+
+// What the console mode probe printed, once it has printed it all; empty before.
+std::string probedModes(const VtermScreen& screen) {
+  for (int r = 1; r <= screen.rows(); ++r) {
+    const std::string text = screen.row(r);
+    const std::size_t at = text.find("console modes:");
+    const std::size_t end = text.find(" end", at);
+    if (at != std::string::npos && end != std::string::npos) return text.substr(at, end - at);
+  }
+  return "";
+}
+bool probed(const VtermScreen& screen) {
+  return !probedModes(screen).empty();
 }
 
 // What a shell command writes on standard output, and its exit status.
@@ -150,13 +191,59 @@ TEST(WindowsConsole, EscErasesTheWholeEntry) {
   expectRows(session.screen(), resultRows("5.1", "20.3"));
 }
 
-TEST(WindowsConsole, ANumberTooLargeForSinglePrecisionEndsWithError6) {
+// Wine tells a program started straight from a Unix shell that it is the only process of its
+// console, as Windows tells one started by a double-click: after a report it waits for a key.
+TEST(WindowsConsole, ANumberTooLargeEndsWithError6AndAConsoleOfItsOwnWaitsForAKey) {
   PtySession session(windowsProgram());
   ASSERT_TRUE(session.waitFor(titleShown, 30s));
   session.send("1E39\r");
-  EXPECT_EQ(session.waitExit(20s), 6);
+  ASSERT_TRUE(session.waitForRow(15, ClosingMessage, 20s));
   EXPECT_EQ(session.screen().row(13), blanks(80));
   EXPECT_EQ(session.screen().row(14), row(1, "Error 6  at pgm-ctr: 3 "));
+  EXPECT_FALSE(session.waitExit(500ms));
+  session.send("x");
+  EXPECT_EQ(session.waitExit(20s), 6);
+}
+
+// Started from cmd, the program shares its console and never waits; it leaves the console's
+// modes as it found them, so cmd gets its echo and line editing back.
+TEST(WindowsConsole, FromCmdAnErrorEndsAtOnceAndTheConsoleModesAreAsFound) {
+  PtySession before(fromCmd(windowsPath(WBS_MODE_PROBE)));
+  ASSERT_TRUE(before.waitFor(probed, 30s));
+  const std::string found = probedModes(before.screen());
+  EXPECT_EQ(before.waitExit(20s), 0);
+
+  PtySession session(fromCmd(windowsPath(WBS_BINARY) + " & " + windowsPath(WBS_MODE_PROBE)));
+  ASSERT_TRUE(session.waitFor(titleShown, 30s));
+  session.send("1E39\r");
+  ASSERT_TRUE(session.waitFor(probed, 20s));
+  EXPECT_EQ(session.screen().row(14).substr(0, 23), "Error 6  at pgm-ctr: 3 ");
+  EXPECT_EQ(probedModes(session.screen()), found);
+  EXPECT_EQ(rowOf(session.screen(), ClosingMessage), 0);
+  EXPECT_EQ(session.waitExit(20s), 0);
+}
+
+// Refused because its output is no console: alone in the console it waits with the message on
+// the row below the refusal; from cmd it ends at once. (Wine's console reads its keys from
+// wine's own standard input, so here the output is redirected.)
+TEST(WindowsConsole, ARefusalWaitsForAKeyOnlyInAConsoleOfItsOwn) {
+  PtySession::Options alone = windowsProgram();
+  alone.wrapper = "sh -c";
+  alone.binary = underWine(" >/dev/null");
+  PtySession session(alone);
+  ASSERT_TRUE(
+      session.waitFor([](const VtermScreen& s) { return rowOf(s, ClosingMessage) > 1; }, 30s));
+  const int below = rowOf(session.screen(), ClosingMessage);
+  EXPECT_TRUE(session.screen().row(1).starts_with(Refusal)) << session.screen().row(1);
+  EXPECT_NE(session.screen().row(below - 1), blanks(80));
+  EXPECT_FALSE(session.waitExit(500ms));
+  session.send("\r");
+  EXPECT_EQ(session.waitExit(20s), 1);
+
+  PtySession shared(fromCmd(windowsPath(WBS_BINARY) + " > NUL"));
+  EXPECT_EQ(shared.waitExit(30s), 1);
+  EXPECT_TRUE(shared.screen().row(1).starts_with(Refusal)) << shared.screen().row(1);
+  EXPECT_EQ(rowOf(shared.screen(), ClosingMessage), 0);
 }
 
 // The command line gives the same lines, byte for byte, as the POSIX program's.
