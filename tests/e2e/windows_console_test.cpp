@@ -178,6 +178,33 @@ TEST(WindowsConsole, BackspaceEditsTheEntryAndOutOfRangeIsSaid) {
   EXPECT_LT(cpuSeconds(session.programPid()) - before, 0.25);
 }
 
+// The window made larger without a record (as SetConsoleWindowInfo does under wine): the
+// screen comes back at the next wait for a key, with the key typed meanwhile.
+TEST(WindowsConsole, AWindowEnlargedWithoutARecordIsDrawnByTheNextKey) {
+  char folder[] = "/tmp/wbs-window-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string go = std::string(folder) + "/go";
+  const std::string done = std::string(folder) + "/done";
+  const std::string resizer = windowsPath(WBS_WINDOW_RESIZER);
+  PtySession session(fromCmd(resizer + " 60 20 & start /b " + resizer + " 80 25 " +
+                             windowsPath(go) + " " + windowsPath(done) + " & " +
+                             windowsPath(WBS_BINARY)));
+  ASSERT_TRUE(session.waitFor(
+      [](const VtermScreen& s) { return s.row(1).find("80 x 24") != std::string::npos; }, 30s));
+  std::ofstream(go).close();
+  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  while (access(done.c_str(), F_OK) != 0 && std::chrono::steady_clock::now() < deadline) {
+    session.drain(20ms);
+  }
+  ASSERT_EQ(access(done.c_str(), F_OK), 0);
+  session.send("1");
+  ASSERT_TRUE(session.waitFor(titleShown));
+  expectRows(session.screen(), titleRows("1"));
+  std::remove(go.c_str());
+  std::remove(done.c_str());
+  rmdir(folder);
+}
+
 // Wine's console sends Esc as its virtual key without a character.
 TEST(WindowsConsole, EscErasesTheWholeEntry) {
   PtySession session(windowsProgram());
