@@ -90,19 +90,31 @@ bool ConsoleOutput::writeCells(const ConsoleRegion& region) {
   return writeBuffer(region);
 }
 
-// From the window's top down, as far as the console's rows go.
+// From the window's top down, as text is written: past the buffer's last row the console's
+// own new line scrolls the buffer up (behind a pseudo-console the terminal keeps the line
+// above in its history), so every line stays and the cursor ends on the row below the last.
 bool ConsoleOutput::writeLines(const std::vector<std::u16string>& lines) {
   bool done = true;
-  for (std::size_t index = 0; index < lines.size(); ++index) {
-    const int row = static_cast<int>(index);
-    if (window_.Top + row >= bufferSize_.Y) break;
-    if (lines[index].empty()) continue;
-    buffer_.clear();
-    for (const char16_t unit : lines[index]) add(unit, Cell::NormalAttribute);
-    const int last = static_cast<int>(lines[index].size()) - 1;
-    done = writeBuffer({{row, 0}, {row, last}}) && done;
+  SHORT row = window_.Top;
+  for (const std::u16string& line : lines) {
+    if (!line.empty()) {
+      buffer_.clear();
+      for (const char16_t unit : line) add(unit, Cell::NormalAttribute);
+      const int last = static_cast<int>(line.size()) - 1;
+      done = writeBuffer({{row - window_.Top, 0}, {row - window_.Top, last}}) && done;
+    }
+    done = nextRow(row) && done;
   }
   return done;
+}
+
+bool ConsoleOutput::nextRow(SHORT& row) {
+  if (row < bufferSize_.Y - 1) {
+    ++row;
+    return true;
+  }
+  return SetConsoleCursorPosition(output_, {window_.Left, row}) &&
+         WriteConsoleW(output_, L"\r\n", 2, nullptr, nullptr);
 }
 
 void ConsoleOutput::add(char16_t character, std::uint8_t attribute) {

@@ -41,6 +41,8 @@ class ConsoleOutput final : public Display {
   bool apply(const ConsoleUpdate& update);
   bool writeCells(const ConsoleRegion& region);
   bool writeLines(const std::vector<std::u16string>& lines);
+  // `row` of the buffer moved down by one, the buffer scrolled when it is the last.
+  bool nextRow(SHORT& row);
   void add(char16_t character, std::uint8_t attribute);
   bool writeBuffer(const ConsoleRegion& region);
   bool placeCursor(const ConsoleCursor& cursor);

@@ -205,6 +205,30 @@ TEST(WindowsConsole, AWindowEnlargedWithoutARecordIsDrawnByTheNextKey) {
   rmdir(folder);
 }
 
+// In a console whose buffer is its window (wine's, and every pseudo-console pane) the end's
+// text scrolls up as on a terminal: its last line, the signature, stays, the cursor below it.
+TEST(WindowsConsole, TheEndInASmallConsoleKeepsEveryLineOfTheFarewell) {
+  PtySession::Options options = windowsProgram();
+  options.rows = 20;
+  options.columns = 60;
+  PtySession session(options);
+  ASSERT_TRUE(session.waitFor(
+      [](const VtermScreen& s) { return s.row(1).find("80 x 24") != std::string::npos; }, 30s));
+  session.send("5.1\rnn");
+  EXPECT_EQ(session.waitExit(20s), 0);
+  session.drain(100ms);
+  const auto farewell = farewellRows();
+  for (int r = 1; r <= 19; ++r) {
+    const auto it = farewell.find(r + 2);
+    EXPECT_EQ(session.screen().row(r),
+              cutToCells(it == farewell.end() ? blanks(80) : it->second, 60))
+        << "row " << r;
+  }
+  EXPECT_EQ(session.screen().row(20), blanks(60));
+  EXPECT_EQ(session.screen().cursorRow(), 20);
+  EXPECT_EQ(session.screen().cursorColumn(), 1);
+}
+
 // Wine's console sends Esc as its virtual key without a character.
 TEST(WindowsConsole, EscErasesTheWholeEntry) {
   PtySession session(windowsProgram());
