@@ -4,7 +4,27 @@
 
 namespace wheelbase {
 
+namespace {
+
+// The most a console is given in one call; older consoles refuse large writes.
+constexpr std::size_t ConsoleWriteUnits = 8192;
+
+bool isConsole(HANDLE handle) {
+  DWORD mode = 0;
+  return GetConsoleMode(handle, &mode) != FALSE;
+}
+
+}  // namespace
+
+HandleChannel::HandleChannel(DWORD standardHandle)
+    : handle_(GetStdHandle(standardHandle)), console_(isConsole(handle_)) {}
+
+HandleChannel::~HandleChannel() {
+  if (console_) writeConsole(text_.finish());
+}
+
 bool HandleChannel::write(std::string_view bytes) {
+  if (console_) return writeConsole(text_.toUtf16(bytes));
   while (!bytes.empty()) {
     DWORD written = 0;
     const auto size = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 20));
@@ -13,6 +33,26 @@ bool HandleChannel::write(std::string_view bytes) {
       return false;
     }
     bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+// In pieces that never part a surrogate pair.
+bool HandleChannel::writeConsole(std::u16string_view text) {
+  while (!text.empty()) {
+    std::size_t size = std::min(text.size(), ConsoleWriteUnits);
+    if (size < text.size() && text[size - 1] >= 0xD800 && text[size - 1] <= 0xDBFF) --size;
+    DWORD written = 0;
+    if (!WriteConsoleW(handle_, reinterpret_cast<const wchar_t*>(text.data()),
+                       static_cast<DWORD>(size), &written, nullptr)) {
+      error_ = GetLastError();
+      return false;
+    }
+    if (written == 0) {
+      error_ = ERROR_WRITE_FAULT;
+      return false;
+    }
+    text.remove_prefix(written);
   }
   return true;
 }

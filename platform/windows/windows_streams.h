@@ -9,19 +9,31 @@
 #include "console/byte_channel.h"
 #include "console/channel_line_input.h"
 #include "console/channel_text_output.h"
+#include "platform/windows/console_text.h"
 
 namespace wheelbase {
 
-// A standard handle as a channel; a pipe closed by its writer is the end of the input.
+// A standard handle as a channel; a pipe closed by its writer is the end of the input. Text
+// to a console is written as Unicode (WriteConsoleW), whatever its code page, so every
+// character shows as typed; to a file or a pipe it is written as it is, in UTF-8.
 class HandleChannel final : public ByteChannel {
  public:
-  explicit HandleChannel(DWORD standardHandle) : handle_(GetStdHandle(standardHandle)) {}
+  explicit HandleChannel(DWORD standardHandle);
+  // A character cut off at the end of what was written still shows, as U+FFFD.
+  ~HandleChannel() override;
+  HandleChannel(const HandleChannel&) = delete;
+  HandleChannel& operator=(const HandleChannel&) = delete;
+
   bool write(std::string_view bytes) override;
   std::optional<std::size_t> read(char* into, std::size_t size) override;
   std::string failure() const override;
 
  private:
+  bool writeConsole(std::u16string_view text);
+
   HANDLE handle_;
+  bool console_;
+  ConsoleText text_;
   DWORD error_ = 0;
 };
 

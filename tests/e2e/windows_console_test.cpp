@@ -313,6 +313,21 @@ TEST(WindowsConsole, TheCommandLineAnswersAsThePosixProgramDoes) {
   EXPECT_EQ(run(underWine(" --bogus 2>/dev/null")).status, 2);
 }
 
+// Text outside ASCII shows on the console as typed, whatever the console's code page; to a pipe
+// it goes as UTF-8, as from the POSIX program.
+TEST(WindowsConsole, ValuesOutsideAsciiShowAsTyped) {
+  PtySession::Options options = windowsProgram();
+  options.wrapper = "wine " WBS_BINARY;
+  options.binary = "5.1\u00e9";
+  PtySession session(options);
+  EXPECT_EQ(session.waitExit(30s), 0);
+  session.drain(100ms);
+  EXPECT_EQ(session.screen().row(1), "5.1\u00e9" + blanks(4) + "20.3" + blanks(68));
+
+  const std::string values = " 5.1\u00e9 \u20ac12 \u4e2d";
+  EXPECT_EQ(run(underWine(values)).output, run(WBS_POSIX_BINARY + values).output);
+}
+
 TEST(WindowsConsole, WithoutAConsoleItSaysSoAndEndsWithStatus1) {
   const Ran ran = run("echo 5 | " + underWine(" 2>&1 >/dev/null </dev/null"));
   EXPECT_EQ(ran.status, 1);
