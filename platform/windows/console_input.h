@@ -22,9 +22,11 @@ class ConsoleInput final : public KeySource {
   std::optional<KeyPress> takeKey() override;
   void awaitKey() override;
 
+  // A record of the console in the plain types of the key queue.
+  static ConsoleRecord plain(const INPUT_RECORD& record);
+
  private:
   void read();
-  static ConsoleRecord plain(const INPUT_RECORD& record);
 
   HANDLE input_;
   ConsoleWaiter& waiter_;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/windows/closing_pause.h"
+#include "platform/windows/console_input.h"
 #include "platform/windows/console_key_translator.h"
 #include "platform/windows/windows_session.h"
 #include "platform/windows/windows_streams.h"
@@ -18,12 +19,9 @@ HANDLE openConsole(const wchar_t* name) {
 
 // A key press as the program knows one: modifiers alone and dead keys are none.
 bool isAKey(const INPUT_RECORD& record) {
-  if (record.EventType != KEY_EVENT) return false;
-  const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
-  return ConsoleKeyTranslator::translate(
-             {key.bKeyDown != FALSE, key.wRepeatCount, key.wVirtualKeyCode, key.wVirtualScanCode,
-              static_cast<char16_t>(key.uChar.UnicodeChar), key.dwControlKeyState})
-      .has_value();
+  const ConsoleRecord plain = ConsoleInput::plain(record);
+  return plain.kind == ConsoleRecord::Kind::Key &&
+         ConsoleKeyTranslator::translate(plain.key).has_value();
 }
 
 // The message on the row below what was written last, and a key read without echo. Keys
