@@ -56,6 +56,10 @@ std::string windowsPath(std::string path) {
   return "Z:" + path;
 }
 
+bool tooSmallNoticeShown(const VtermScreen& screen) {
+  return screen.row(1).find("80 x 24") != std::string::npos;
+}
+
 const std::string ClosingMessage = "Press any key to close this window.";
 const std::string Refusal = "wheelbase-speed: standard input and output";
 
@@ -189,8 +193,7 @@ TEST(WindowsConsole, AWindowEnlargedWithoutARecordIsDrawnByTheNextKey) {
   PtySession session(fromCmd(resizer + " 60 20 & start /b " + resizer + " 80 25 " +
                              windowsPath(go) + " " + windowsPath(done) + " & " +
                              windowsPath(WBS_BINARY)));
-  ASSERT_TRUE(session.waitFor(
-      [](const VtermScreen& s) { return s.row(1).find("80 x 24") != std::string::npos; }, 30s));
+  ASSERT_TRUE(session.waitFor(tooSmallNoticeShown, 30s));
   std::ofstream(go).close();
   const auto deadline = std::chrono::steady_clock::now() + 30s;
   while (access(done.c_str(), F_OK) != 0 && std::chrono::steady_clock::now() < deadline) {
@@ -212,8 +215,7 @@ TEST(WindowsConsole, TheEndInASmallConsoleKeepsEveryLineOfTheFarewell) {
   options.rows = 20;
   options.columns = 60;
   PtySession session(options);
-  ASSERT_TRUE(session.waitFor(
-      [](const VtermScreen& s) { return s.row(1).find("80 x 24") != std::string::npos; }, 30s));
+  ASSERT_TRUE(session.waitFor(tooSmallNoticeShown, 30s));
   session.send("5.1\rnn");
   EXPECT_EQ(session.waitExit(20s), 0);
   session.drain(100ms);
