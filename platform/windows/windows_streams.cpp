@@ -58,12 +58,37 @@ bool HandleChannel::writeConsole(std::u16string_view text) {
 }
 
 std::optional<std::size_t> HandleChannel::read(char* into, std::size_t size) {
+  if (console_) return readConsole(into, size);
   DWORD count = 0;
   const auto wanted = static_cast<DWORD>(std::min<std::size_t>(size, 1 << 20));
   if (ReadFile(handle_, into, wanted, &count, nullptr)) return count;
   error_ = GetLastError();
   if (error_ == ERROR_BROKEN_PIPE) return 0;
   return std::nullopt;
+}
+
+// As Unicode, handed on in UTF-8; the bytes of a character that did not fit wait for the next
+// read, half a surrogate pair for the rest of it.
+std::optional<std::size_t> HandleChannel::readConsole(char* into, std::size_t size) {
+  while (typed_.empty()) {
+    wchar_t units[1024];
+    units[0] = highHalf_;
+    const DWORD start = highHalf_ != 0 ? 1 : 0;
+    DWORD count = 0;
+    if (!ReadConsoleW(handle_, units + start, std::size(units) - start, &count, nullptr)) {
+      error_ = GetLastError();
+      return std::nullopt;
+    }
+    if (count == 0) return 0;
+    count += start;
+    highHalf_ = units[count - 1] >= 0xD800 && units[count - 1] <= 0xDBFF ? units[--count] : 0;
+    typed_ =
+        ConsoleText::toUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(units), count));
+  }
+  const std::size_t given = std::min(size, typed_.size());
+  typed_.copy(into, given);
+  typed_.erase(0, given);
+  return given;
 }
 
 std::string HandleChannel::failure() const {

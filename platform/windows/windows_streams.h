@@ -13,9 +13,9 @@
 
 namespace wheelbase {
 
-// A standard handle as a channel; a pipe closed by its writer is the end of the input. Text
-// to a console is written as Unicode (WriteConsoleW), whatever its code page, so every
-// character shows as typed; to a file or a pipe it is written as it is, in UTF-8.
+// A standard handle as a channel; a pipe closed by its writer is the end of the input. A
+// console is written and read as Unicode (WriteConsoleW, ReadConsoleW), whatever its code
+// page, so every character shows as typed; a file or a pipe as it is, in UTF-8.
 class HandleChannel final : public ByteChannel {
  public:
   explicit HandleChannel(DWORD standardHandle);
@@ -30,10 +30,13 @@ class HandleChannel final : public ByteChannel {
 
  private:
   bool writeConsole(std::u16string_view text);
+  std::optional<std::size_t> readConsole(char* into, std::size_t size);
 
   HANDLE handle_;
   bool console_;
   ConsoleText text_;
+  std::string typed_;     // read from the console, not yet handed on
+  wchar_t highHalf_ = 0;  // the first half of a pair whose second is still to be read
   DWORD error_ = 0;
 };
 

@@ -328,6 +328,13 @@ TEST(WindowsConsole, ValuesOutsideAsciiShowAsTyped) {
 
   const std::string values = " 5.1\u00e9 \u20ac12 \u4e2d";
   EXPECT_EQ(run(underWine(values)).output, run(WBS_POSIX_BINARY + values).output);
+
+  // Typed on the console, read as Unicode too: the console's echo, then the answer.
+  options.binary = "-";
+  PtySession typed(options);
+  typed.send("5.1\u00e9\r");
+  ASSERT_TRUE(typed.waitForRow(2, "5.1\u00e9" + blanks(4) + "20.3", 30s));
+  EXPECT_EQ(typed.screen().row(1), "5.1\u00e9" + blanks(76));
 }
 
 TEST(WindowsConsole, WithoutAConsoleItSaysSoAndEndsWithStatus1) {
