@@ -36,13 +36,6 @@ void appendUtf8(char32_t character, std::string& out) {
   }
 }
 
-bool isHighSurrogate(char16_t unit) {
-  return unit >= 0xD800 && unit <= 0xDBFF;
-}
-bool isLowSurrogate(char16_t unit) {
-  return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
 }  // namespace
 
 std::string ConsoleText::toUtf8(std::u16string_view text) {

@@ -13,6 +13,9 @@ class ConsoleText {
  public:
   static constexpr char16_t Replacement = u'\uFFFD';
 
+  static bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+  static bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
   // UTF-16 (a command line's argument) as UTF-8; a lone surrogate is U+FFFD.
   static std::string toUtf8(std::u16string_view text);
 

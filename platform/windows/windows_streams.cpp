@@ -41,7 +41,7 @@ bool HandleChannel::write(std::string_view bytes) {
 bool HandleChannel::writeConsole(std::u16string_view text) {
   while (!text.empty()) {
     std::size_t size = std::min(text.size(), ConsoleWriteUnits);
-    if (size < text.size() && text[size - 1] >= 0xD800 && text[size - 1] <= 0xDBFF) --size;
+    if (size < text.size() && ConsoleText::isHighSurrogate(text[size - 1])) --size;
     DWORD written = 0;
     if (!WriteConsoleW(handle_, reinterpret_cast<const wchar_t*>(text.data()),
                        static_cast<DWORD>(size), &written, nullptr)) {
@@ -81,7 +81,7 @@ std::optional<std::size_t> HandleChannel::readConsole(char* into, std::size_t si
     }
     if (count == 0) return 0;
     count += start;
-    highHalf_ = units[count - 1] >= 0xD800 && units[count - 1] <= 0xDBFF ? units[--count] : 0;
+    highHalf_ = ConsoleText::isHighSurrogate(units[count - 1]) ? units[--count] : 0;
     typed_ =
         ConsoleText::toUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(units), count));
   }
@@ -91,11 +91,13 @@ std::optional<std::size_t> HandleChannel::readConsole(char* into, std::size_t si
   return given;
 }
 
+// In the user's language, as Unicode.
 std::string HandleChannel::failure() const {
-  char text[256] = {};
-  const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                      nullptr, error_, 0, text, sizeof text, nullptr);
-  std::string message(text, length);
+  wchar_t text[256] = {};
+  const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                      nullptr, error_, 0, text, std::size(text), nullptr);
+  std::string message =
+      ConsoleText::toUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(text), length));
   message.erase(message.find_last_not_of("\r\n. ") + 1);
   return message.empty() ? "Windows error " + std::to_string(error_) : message;
 }
