@@ -1,5 +1,6 @@
 // wheelbase-speed: the impact speed of a motorcycle from the reduction of its wheelbase.
 // Without arguments the full-screen calculator on the terminal; with them, the command line.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,12 +11,17 @@
 // The machine's platform: the same program runs on each; the web page has no command line.
 #if defined(_WIN32)
 #include "cli/command_line.h"
+#include "platform/windows/windows_arguments.h"
 #include "platform/windows/windows_platform.h"
 #include "platform/windows/windows_streams.h"
 namespace wheelbase {
 using MachineStreams = WindowsStreams;
 using MachinePlatform = WindowsPlatform;
 constexpr CommandLine::Conventions MachineConventions = CommandLine::Windows;
+// As Unicode: the C runtime's are in the ANSI code page.
+std::vector<std::string> givenArguments(int, char**) {
+  return WindowsArguments::read();
+}
 }  // namespace wheelbase
 #elif defined(__EMSCRIPTEN__)
 #include "platform/web/web_platform.h"
@@ -30,14 +36,17 @@ namespace wheelbase {
 using MachineStreams = PosixStreams;
 using MachinePlatform = PosixPlatform;
 constexpr CommandLine::Conventions MachineConventions = CommandLine::Posix;
+std::vector<std::string> givenArguments(int argc, char** argv) {
+  return {argv + 1, argv + argc};
+}
 }  // namespace wheelbase
 #endif
 
 int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
   using namespace wheelbase;
 #ifndef __EMSCRIPTEN__
-  if (argc > 1) {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  if (const std::vector<std::string> given = givenArguments(argc, argv); !given.empty()) {
+    const std::vector<std::string_view> arguments(given.begin(), given.end());
     MachineStreams streams;
     return CommandLine({streams.output(), streams.errors(), streams.input()}, streams.codeset(),
                        MachineConventions)

@@ -13,21 +13,27 @@ std::string reportNumber(long value) {
 }  // namespace
 
 int Lifecycle::run(const Program& program) {
+  const Ending ending = runToTheEnd(program);
+  platform_.ended(ending.how);
+  return ending.status;
+}
+
+Lifecycle::Ending Lifecycle::runToTheEnd(const Program& program) {
   if (const auto failed = startUp()) return *failed;
   // Each of these is caught once the terminal has been handed back (or never taken).
   try {
     return runOnTerminal(program);
   } catch (const StartUpFailure& failure) {
     platform_.writeStandardError(std::string(failure.what()) + "\n");
-    return ExitStatus::StartUpFailed;
+    return {ExitStatus::StartUpFailed, RunEnd::Refusal};
   } catch (const RunInterrupted& interruption) {
-    return statusOf(interruption);
+    return endOf(interruption);
   } catch (const std::exception& fault) {
     reportFault(fault.what());
   } catch (...) {
     reportFault("an unknown exception");
   }
-  return ExitStatus::InternalFault;
+  return {ExitStatus::InternalFault, RunEnd::Fault};
 }
 
 std::string Lifecycle::reportLine(RuntimeErrorNumber number, ErrorLocation location) {
@@ -35,21 +41,21 @@ std::string Lifecycle::reportLine(RuntimeErrorNumber number, ErrorLocation locat
          " at pgm-ctr:" + reportNumber(static_cast<long>(location));
 }
 
-std::optional<int> Lifecycle::startUp() {
+std::optional<Lifecycle::Ending> Lifecycle::startUp() {
   if (auto problem = platform_.terminalProblem()) {
     platform_.writeStandardError(*problem + "\n");
-    return ExitStatus::StartUpFailed;
+    return Ending{ExitStatus::StartUpFailed, RunEnd::Refusal};
   }
   if (!platform_.reserveMemory()) {
     platform_.writeStandardOutput(MemoryMessage);
-    return ExitStatus::StartUpFailed;
+    return Ending{ExitStatus::StartUpFailed, RunEnd::Refusal};
   }
   return std::nullopt;
 }
 
 // The session hands the terminal back when it goes, on every way out of here: after the
 // farewell (the orderly end), after an error's report, and when anything is thrown.
-int Lifecycle::runOnTerminal(const Program& program) {
+Lifecycle::Ending Lifecycle::runOnTerminal(const Program& program) {
   const std::unique_ptr<TerminalSession> session = platform_.takeOver();
   TextScreen screen(TextScreen::MaxColumns, TextScreen::MaxRows, session->display());
   Keyboard keyboard(session->keys(), screen);
@@ -59,24 +65,24 @@ int Lifecycle::runOnTerminal(const Program& program) {
   } catch (const RuntimeError& error) {
     return runtimeError(screen, error);
   }
-  return ExitStatus::Normal;
+  return {ExitStatus::Normal, RunEnd::Farewell};
 }
 
 // The report starts on the row below the cursor and stays on the screen.
-int Lifecycle::runtimeError(TextScreen& screen, const RuntimeError& error) {
+Lifecycle::Ending Lifecycle::runtimeError(TextScreen& screen, const RuntimeError& error) {
   screen.newLine();
   screen.writeChars(reportLine(error.number(), error.location()));
-  return static_cast<int>(error.number());
+  return {static_cast<int>(error.number()), RunEnd::Report};
 }
 
-int Lifecycle::statusOf(const RunInterrupted& interruption) {
+Lifecycle::Ending Lifecycle::endOf(const RunInterrupted& interruption) {
   switch (interruption.cause()) {
     case RunInterrupted::Cause::Signal:
-      return ExitStatus::SignalBase + interruption.signal();
+      return {ExitStatus::SignalBase + interruption.signal(), RunEnd::Interrupted};
     case RunInterrupted::Cause::TerminalLost:
-      return ExitStatus::TerminalLost;
+      return {ExitStatus::TerminalLost, RunEnd::Interrupted};
   }
-  return ExitStatus::InternalFault;
+  return {ExitStatus::InternalFault, RunEnd::Fault};
 }
 
 void Lifecycle::reportFault(std::string_view what) {

@@ -34,18 +34,23 @@ class Lifecycle {
   explicit Lifecycle(Platform& platform) : platform_(platform) {}
 
   // Runs the program once and returns the exit status. The terminal is given back on every
-  // way out before this returns.
+  // way out, and the platform told how the run ended, before this returns.
   int run(const Program& program);
 
   // The report's line, e.g. "Error 6  at pgm-ctr: 3 ".
   static std::string reportLine(RuntimeErrorNumber number, ErrorLocation location);
 
  private:
-  // The status of a failed start-up check, after its message; nothing when both pass.
-  std::optional<int> startUp();
-  int runOnTerminal(const Program& program);
-  static int runtimeError(TextScreen& screen, const RuntimeError& error);
-  static int statusOf(const RunInterrupted& interruption);
+  struct Ending {
+    int status;
+    RunEnd how;
+  };
+  Ending runToTheEnd(const Program& program);
+  // The end of a failed start-up check, after its message; nothing when both pass.
+  std::optional<Ending> startUp();
+  Ending runOnTerminal(const Program& program);
+  static Ending runtimeError(TextScreen& screen, const RuntimeError& error);
+  static Ending endOf(const RunInterrupted& interruption);
   void reportFault(std::string_view what);
 
   Platform& platform_;

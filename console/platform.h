@@ -75,6 +75,15 @@ class StartUpFailure final : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// How a run ended, as far as what is left on the terminal is concerned.
+enum class RunEnd {
+  Farewell,     // the farewell screen
+  Report,       // a run-time error's report on the screen
+  Refusal,      // a start-up check failed or the terminal could not be taken: a message
+  Interrupted,  // from outside (a signal, the console closed) or the terminal gone
+  Fault         // an internal fault's message
+};
+
 // The terminal while the program has it: raw keys, the screen, the waits. Destroying the
 // session hands the terminal back as it was found, the cursor visible where the screen had it.
 class TerminalSession {
@@ -107,6 +116,9 @@ class Platform {
   // Takes the terminal over; writes nothing to the screen. Throws StartUpFailure, with the
   // terminal untouched, when what the session needs cannot be had.
   virtual std::unique_ptr<TerminalSession> takeOver() = 0;
+  // Called once, last, when the terminal is handed back (or was never taken): what the
+  // platform must still do for what is left on the terminal. Nothing on most.
+  virtual void ended([[maybe_unused]] RunEnd how) {}
 };
 
 // Reserves room for `count` elements in a buffer; false when the memory is not granted.

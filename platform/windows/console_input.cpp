@@ -1,6 +1,7 @@
 #include "platform/windows/console_input.h"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/windows/console_key_translator.h"
 
@@ -19,16 +20,16 @@ static_assert(ConsoleKeyTranslator::VkAlt == VK_MENU);
 std::optional<KeyPress> ConsoleInput::takeKey() {
   waiter_.serveEnding();
   if (queue_.empty()) read();
-  if (queue_.empty()) return std::nullopt;
-  const KeyPress key = queue_.front();
-  queue_.pop_front();
-  return key;
+  return queue_.take();
 }
 
+// The window is looked at before each wait, since a console host may change it without a
+// record: a resize is drawn by the next wait for a key at the latest.
 void ConsoleInput::awaitKey() {
   for (;;) {
     waiter_.serveEnding();
     if (!queue_.empty()) return;
+    output_.followWindow();
     if (waiter_.wait(std::nullopt, true)) read();
   }
 }
@@ -42,20 +43,36 @@ void ConsoleInput::read() {
   DWORD count = 0;
   const DWORD wanted = std::min<DWORD>(waiting, std::size(records));
   if (!ReadConsoleInputW(input_, records, wanted, &count)) throw RunInterrupted::terminalLost();
-  for (DWORD index = 0; index < count; ++index) {
-    const INPUT_RECORD& record = records[index];
-    if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) {
+  ConsoleRecord read[std::size(records)];
+  for (DWORD index = 0; index < count; ++index) read[index] = plain(records[index]);
+  switch (queue_.add(std::span(read, count))) {
+    case WindowNews::None:
+      break;
+    case WindowNews::MayHaveChanged:
+      output_.followWindow();
+      break;
+    case WindowNews::Resized:
       output_.repaint();
-      continue;
+      break;
+  }
+}
+
+ConsoleRecord ConsoleInput::plain(const INPUT_RECORD& record) {
+  switch (record.EventType) {
+    case KEY_EVENT: {
+      const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
+      return {ConsoleRecord::Kind::Key,
+              {key.bKeyDown != FALSE, key.wRepeatCount, key.wVirtualKeyCode, key.wVirtualScanCode,
+               static_cast<char16_t>(key.uChar.UnicodeChar), key.dwControlKeyState}};
     }
-    if (record.EventType != KEY_EVENT) continue;
-    const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
-    const auto keys = ConsoleKeyTranslator::translate(
-        {key.bKeyDown != FALSE, key.wRepeatCount, key.wVirtualKeyCode, key.wVirtualScanCode,
-         static_cast<char16_t>(key.uChar.UnicodeChar), key.dwControlKeyState});
-    for (int press = 0; keys && press < keys->count && queue_.size() < QueueLimit; ++press) {
-      queue_.push_back(keys->key);
-    }
+    case WINDOW_BUFFER_SIZE_EVENT:
+      return {ConsoleRecord::Kind::WindowBufferSize, {}};
+    case FOCUS_EVENT:
+      return {ConsoleRecord::Kind::Focus, {}};
+    case MENU_EVENT:
+      return {ConsoleRecord::Kind::Menu, {}};
+    default:
+      return {};
   }
 }
 

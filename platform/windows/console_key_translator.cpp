@@ -27,6 +27,17 @@ constexpr NamedKey NamedKeys[] = {
     {0x7A, ScanCode::F11},    {0x7B, ScanCode::F12},
 };
 
+// Keys whose character some console hosts leave out of the record (wine sends Esc as the
+// virtual key alone): the character the key always types.
+struct ImpliedCharacter {
+  std::uint16_t virtualKey;
+  std::uint8_t character;
+  ScanCode scanCode;
+};
+constexpr ImpliedCharacter ImpliedCharacters[] = {
+    {0x1B, 27, ScanCode::Esc},
+};
+
 // Alt with the key at a letter's or a digit's place: the keyboard's scan codes of those
 // places and what the PC adds to them (Alt+Q to Alt+M keep theirs, Alt+1 to Alt+= are 118 on).
 struct AltRow {
@@ -76,6 +87,11 @@ std::optional<ConsoleKeys> ConsoleKeyTranslator::translate(const ConsoleKeyEvent
     return ConsoleKeys{{0, ScanCode::Tab}, count};
   }
   if (event.character != 0) return character(event.character, event.scanCode, count);
+  for (const ImpliedCharacter& implied : ImpliedCharacters) {
+    if (implied.virtualKey == event.virtualKey) {
+      return ConsoleKeys{{implied.character, implied.scanCode}, count};
+    }
+  }
   for (const NamedKey& named : NamedKeys) {
     if (named.virtualKey == event.virtualKey) return ConsoleKeys{{0, named.scanCode}, count};
   }

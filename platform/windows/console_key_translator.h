@@ -28,9 +28,9 @@ struct ConsoleKeys {
 // Turns console key events into PC key presses: a key with a character gives it (through the
 // code page 437 table above ASCII, or a key without a character when it has no code there)
 // with the key's scan code; the PC's keys without a character (arrows, Home to Del, F1 to
-// F12, Alt with a letter or a digit) give character 0 and their PC scan code. Releases,
-// modifiers alone and dead keys give nothing, but for the character typed on the keypad with
-// Alt held, which arrives when Alt is released.
+// F12, Alt with a letter or a digit) give character 0 and their PC scan code; Esc is Esc even
+// in a record without its character. Releases, modifiers alone and dead keys give nothing, but
+// for the character typed on the keypad with Alt held, which arrives when Alt is released.
 class ConsoleKeyTranslator {
  public:
   // The control key state's flags.

@@ -9,6 +9,7 @@ ConsoleMode::ConsoleMode(HANDLE input, HANDLE output) : input_(input), output_(o
   const DWORD keysOnly = ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT |
                          ENABLE_MOUSE_INPUT | ENABLE_VIRTUAL_TERMINAL_INPUT;
   SetConsoleMode(input_, (inputMode_ & ~keysOnly) | ENABLE_WINDOW_INPUT);
+  SetConsoleMode(output_, outputMode_ | ENABLE_PROCESSED_OUTPUT);
 }
 
 ConsoleMode::~ConsoleMode() {

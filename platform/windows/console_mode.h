@@ -6,7 +6,8 @@ namespace wheelbase {
 
 // The console's modes while the program has it, from the constructor on, and put back as
 // they were found by the destructor: input without line editing, echo or processed keys (so
-// Ctrl+C is the key 3), with window size events; the cursor's size and visibility too.
+// Ctrl+C is the key 3), with window size events; output that acts on the bell and the new
+// line the program writes as text; the cursor's size and visibility too.
 class ConsoleMode {
  public:
   ConsoleMode(HANDLE input, HANDLE output);

@@ -10,6 +10,7 @@ ConsoleOutput::ConsoleOutput(HANDLE output, ScreenSize needed, DWORD cursorSize,
                              std::vector<CHAR_INFO>& buffer)
     : output_(output), renderer_(needed), cursorSize_(cursorSize), buffer_(buffer) {
   readWindow();
+  fitCells();
 }
 
 void ConsoleOutput::show(const TextScreen& screen) {
@@ -21,22 +22,50 @@ void ConsoleOutput::show(const TextScreen& screen) {
 
 void ConsoleOutput::repaint() {
   readWindow();
+  redraw();
+}
+
+void ConsoleOutput::followWindow() {
+  if (readWindow()) redraw();
+}
+
+void ConsoleOutput::redraw() {
+  fitCells();
   if (screen_ != nullptr) show(*screen_);
 }
 
 void ConsoleOutput::handBack(HandBack how) {
   if (handedBack_ || lost_) return;
   handedBack_ = true;
+  switch (how) {
+    case HandBack::AtTheEnd:
+      // The last pause read no input: the window may have changed unseen since.
+      if (readWindow() && screen_ != nullptr) {
+        fitCells();
+        if (!apply(renderer_.render(*screen_))) return;
+      }
+      break;
+    case HandBack::ForAWhile:
+    case HandBack::OnTheRowBelow:
+      break;
+  }
   apply(renderer_.handBack(screen_, how));
 }
 
-// A console that cannot tell its window is taken to show the whole grid.
-void ConsoleOutput::readWindow() {
+// True when the window's size or place is not the one last read. A console that cannot tell
+// its window is taken to show the whole grid.
+bool ConsoleOutput::readWindow() {
   CONSOLE_SCREEN_BUFFER_INFO info{};
-  if (GetConsoleScreenBufferInfo(output_, &info)) {
-    window_ = info.srWindow;
-    bufferSize_ = info.dwSize;
-  }
+  if (!GetConsoleScreenBufferInfo(output_, &info)) return false;
+  const SMALL_RECT& now = info.srWindow;
+  const bool changed = now.Left != window_.Left || now.Top != window_.Top ||
+                       now.Right != window_.Right || now.Bottom != window_.Bottom;
+  window_ = now;
+  bufferSize_ = info.dwSize;
+  return changed;
+}
+
+void ConsoleOutput::fitCells() {
   renderer_.resize({window_.Bottom - window_.Top + 1, window_.Right - window_.Left + 1});
 }
 
@@ -62,19 +91,31 @@ bool ConsoleOutput::writeCells(const ConsoleRegion& region) {
   return writeBuffer(region);
 }
 
-// From the window's top down, as far as the console's rows go.
+// From the window's top down, as text is written: past the buffer's last row the console's
+// own new line scrolls the buffer up (behind a pseudo-console the terminal keeps the line
+// above in its history), so every line stays and the cursor ends on the row below the last.
 bool ConsoleOutput::writeLines(const std::vector<std::u16string>& lines) {
   bool done = true;
-  for (std::size_t index = 0; index < lines.size(); ++index) {
-    const int row = static_cast<int>(index);
-    if (window_.Top + row >= bufferSize_.Y) break;
-    if (lines[index].empty()) continue;
-    buffer_.clear();
-    for (const char16_t unit : lines[index]) add(unit, Cell::NormalAttribute);
-    const int last = static_cast<int>(lines[index].size()) - 1;
-    done = writeBuffer({{row, 0}, {row, last}}) && done;
+  SHORT row = window_.Top;
+  for (const std::u16string& line : lines) {
+    if (!line.empty()) {
+      buffer_.clear();
+      for (const char16_t unit : line) add(unit, Cell::NormalAttribute);
+      const int last = static_cast<int>(line.size()) - 1;
+      done = writeBuffer({{row - window_.Top, 0}, {row - window_.Top, last}}) && done;
+    }
+    done = nextRow(row) && done;
   }
   return done;
+}
+
+bool ConsoleOutput::nextRow(SHORT& row) {
+  if (row < bufferSize_.Y - 1) {
+    ++row;
+    return true;
+  }
+  return SetConsoleCursorPosition(output_, {window_.Left, row}) &&
+         WriteConsoleW(output_, L"\r\n", 2, nullptr, nullptr);
 }
 
 void ConsoleOutput::add(char16_t character, std::uint8_t attribute) {

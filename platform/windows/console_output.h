@@ -27,15 +27,22 @@ class ConsoleOutput final : public Display {
   void show(const TextScreen& screen) override;
   // The window's size read again and the screen drawn in full: after a resize.
   void repaint();
-  // The cursor visible where `how` puts it; once; never fails.
+  // The window read again, and the screen drawn in full if its size or place changed.
+  void followWindow();
+  // The cursor visible where `how` puts it, at the end in the window as it is then; once;
+  // never fails.
   void handBack(HandBack how);
 
  private:
-  void readWindow();
+  bool readWindow();
+  void fitCells();
+  void redraw();
   // False when the console refused a call.
   bool apply(const ConsoleUpdate& update);
   bool writeCells(const ConsoleRegion& region);
   bool writeLines(const std::vector<std::u16string>& lines);
+  // `row` of the buffer moved down by one, the buffer scrolled when it is the last.
+  bool nextRow(SHORT& row);
   void add(char16_t character, std::uint8_t attribute);
   bool writeBuffer(const ConsoleRegion& region);
   bool placeCursor(const ConsoleCursor& cursor);

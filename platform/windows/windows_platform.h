@@ -13,8 +13,8 @@
 
 namespace wheelbase {
 
-// Windows with the program's standard input and output on a console: the start-up checks and
-// the session on the console.
+// Windows with the program's standard input and output on a console: the start-up checks, the
+// session on the console, and the wait before a console of its own closes.
 class WindowsPlatform final : public Platform {
  public:
   // `needed`: the smallest window that shows everything the program writes.
@@ -25,6 +25,9 @@ class WindowsPlatform final : public Platform {
   void writeStandardOutput(std::string_view text) override;
   void writeStandardError(std::string_view text) override;
   std::unique_ptr<TerminalSession> takeOver() override;
+  // In a console of its own, after a message or a report: "Press any key to close this
+  // window." and a key, so that the window does not close with the message.
+  void ended(RunEnd how) override;
 
  private:
   HANDLE input_;

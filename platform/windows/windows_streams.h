@@ -9,20 +9,35 @@
 #include "console/byte_channel.h"
 #include "console/channel_line_input.h"
 #include "console/channel_text_output.h"
+#include "platform/windows/console_text.h"
 #include "vt/key_decoder.h"
 
 namespace wheelbase {
 
-// A standard handle as a channel; a pipe closed by its writer is the end of the input.
+// A standard handle as a channel; a pipe closed by its writer is the end of the input. A
+// console is written and read as Unicode (WriteConsoleW, ReadConsoleW), whatever its code
+// page, so every character shows as typed; a file or a pipe as it is, in UTF-8.
 class HandleChannel final : public ByteChannel {
  public:
-  explicit HandleChannel(DWORD standardHandle) : handle_(GetStdHandle(standardHandle)) {}
+  explicit HandleChannel(DWORD standardHandle);
+  // A character cut off at the end of what was written still shows, as U+FFFD.
+  ~HandleChannel() override;
+  HandleChannel(const HandleChannel&) = delete;
+  HandleChannel& operator=(const HandleChannel&) = delete;
+
   Written write(std::string_view bytes) override;
   std::optional<std::size_t> read(char* into, std::size_t size) override;
   std::string failure() const override;
 
  private:
+  Written writeConsole(std::u16string_view text);
+  std::optional<std::size_t> readConsole(char* into, std::size_t size);
+
   HANDLE handle_;
+  bool console_;
+  ConsoleText text_;
+  std::string typed_;     // read from the console, not yet handed on
+  wchar_t highHalf_ = 0;  // the first half of a pair whose second is still to be read
   DWORD error_ = 0;
 };
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "tests/support/fakes.h"
 
@@ -114,6 +117,46 @@ TEST_F(LifecycleTest, AnUnexpectedExceptionIsOneLineOnStandardErrorAfterTheTermi
 
   EXPECT_EQ(run([](TextScreen&, Keyboard&, Clock&) { throw 42; }), ExitStatus::InternalFault);
   EXPECT_EQ(platform.handedBack, 2);
+}
+
+// The platform hears once how the run ended, with the terminal already handed back: a console
+// opened for the program alone keeps a message or a report readable by that.
+TEST_F(LifecycleTest, ThePlatformIsToldHowTheRunEndedOnceTheTerminalIsBack) {
+  using Program = Lifecycle::Program;
+  const Program farewell = [](TextScreen&, Keyboard&, Clock&) {};
+  const Program error = [](TextScreen&, Keyboard&, Clock&) {
+    throw RuntimeError(RuntimeErrorNumber::Overflow, ErrorLocation::StoreReduction);
+  };
+  const Program signal = [](TextScreen&, Keyboard&, Clock&) { throw RunInterrupted::bySignal(1); };
+  const Program lost = [](TextScreen&, Keyboard&, Clock&) { throw RunInterrupted::terminalLost(); };
+  const Program fault = [](TextScreen&, Keyboard&, Clock&) { throw std::logic_error("broken"); };
+  const struct {
+    const char* name;
+    std::optional<std::string> problem;
+    bool memoryGranted;
+    std::optional<std::string> refusal;
+    const Program& program;
+    RunEnd how;
+  } cases[] = {
+      {"farewell", {}, true, {}, farewell, RunEnd::Farewell},
+      {"error report", {}, true, {}, error, RunEnd::Report},
+      {"no terminal", "no terminal", true, {}, farewell, RunEnd::Refusal},
+      {"no memory", {}, false, {}, farewell, RunEnd::Refusal},
+      {"not taken over", {}, true, "no descriptor", farewell, RunEnd::Refusal},
+      {"signal", {}, true, {}, signal, RunEnd::Interrupted},
+      {"terminal gone", {}, true, {}, lost, RunEnd::Interrupted},
+      {"internal fault", {}, true, {}, fault, RunEnd::Fault},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::FakePlatform fresh{display, keys, time};
+    fresh.problem = c.problem;
+    fresh.memoryGranted = c.memoryGranted;
+    fresh.refusal = c.refusal;
+    Lifecycle(fresh).run(c.program);
+    EXPECT_EQ(fresh.ends, std::vector<RunEnd>{c.how});
+    EXPECT_EQ(fresh.endedOnTheTerminal, 0);
+  }
 }
 
 }  // namespace

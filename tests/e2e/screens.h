@@ -30,6 +30,18 @@ inline std::string row(int column, std::string_view text) {
   return line;
 }
 
+// The first `cells` characters of a UTF-8 line, as a terminal that narrow shows it.
+inline std::string cutToCells(std::string_view line, int cells) {
+  std::string text;
+  for (std::size_t at = 0; at < line.size() && cells > 0; --cells) {
+    std::size_t length = 1;
+    while (at + length < line.size() && (line[at + length] & 0xC0) == 0x80) ++length;
+    text += line.substr(at, length);
+    at += length;
+  }
+  return text;
+}
+
 inline const std::string Prompt = blanks(14) + "Wheelbase Reduction (in inches)(99 for help)? ";
 inline const std::string AccuracyQuestion =
     blanks(15) + "Do you wish to read Accuracy Statement (Y/N)?";

@@ -96,17 +96,7 @@ TEST(TerminalEdges, TooFewDescriptorsRefuseTheStartWithTheTerminalUntouched) {
 // A terminal of 40 columns shows the notice, wrapped; at the end the farewell or the error
 // report stays on it as plain lines cut at its width, the cursor below them.
 TEST(TerminalEdges, TheEndOnATooSmallTerminalLeavesTheLastScreensText) {
-  const auto cut = [](std::string_view line) {
-    std::string text;
-    int cells = 0;
-    for (std::size_t at = 0; at < line.size() && cells < 40; ++cells) {
-      std::size_t length = 1;
-      while (at + length < line.size() && (line[at + length] & 0xC0) == 0x80) ++length;
-      text += line.substr(at, length);
-      at += length;
-    }
-    return text;
-  };
+  const auto cut = [](std::string_view line) { return cutToCells(line, 40); };
   {
     PtySession session(program(25, 40));
     ASSERT_TRUE(session.waitForRow(2, "80 x 24; this one is 40 x 25."));

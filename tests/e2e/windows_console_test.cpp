@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -38,6 +39,50 @@ PtySession::Options windowsProgram() {
   options.environment = {"TERM=xterm-256color", "LANG=C.UTF-8", "LC_ALL=C.UTF-8"};
   options.environment.insert(options.environment.end(), WineVariables.begin(), WineVariables.end());
   return options;
+}
+
+// A program under wine's cmd, sharing its console as under a shell on Windows: `command` is
+// cmd's, with Windows paths.
+PtySession::Options fromCmd(const std::string& command) {
+  PtySession::Options options = windowsProgram();
+  options.wrapper = "wine cmd /c";
+  options.binary = command;
+  return options;
+}
+
+// A path of this machine as a path on wine's drive Z:.
+std::string windowsPath(std::string path) {
+  std::ranges::replace(path, '/', '\\');
+  return "Z:" + path;
+}
+
+bool tooSmallNoticeShown(const VtermScreen& screen) {
+  return screen.row(1).find("80 x 24") != std::string::npos;
+}
+
+const std::string ClosingMessage = "Press any key to close this window.";
+const std::string Refusal = "wheelbase-speed: standard input and output";
+
+// The first row that starts with `text`, 0 when none does.
+int rowOf(const VtermScreen& screen, std::string_view text) {
+  for (int r = 1; r <= screen.rows(); ++r) {
+    if (screen.row(r).starts_with(text)) return r;
+  }
+  return 0;
+}
+
+// What the console mode probe printed, once it has printed it all; empty before.
+std::string probedModes(const VtermScreen& screen) {
+  for (int r = 1; r <= screen.rows(); ++r) {
+    const std::string text = screen.row(r);
+    const std::size_t at = text.find("console modes:");
+    const std::size_t end = text.find(" end", at);
+    if (at != std::string::npos && end != std::string::npos) return text.substr(at, end - at);
+  }
+  return "";
+}
+bool probed(const VtermScreen& screen) {
+  return !probedModes(screen).empty();
 }
 
 // What a shell command writes on standard output, and its exit status.
@@ -137,13 +182,121 @@ TEST(WindowsConsole, BackspaceEditsTheEntryAndOutOfRangeIsSaid) {
   EXPECT_LT(cpuSeconds(session.programPid()) - before, 0.25);
 }
 
-TEST(WindowsConsole, ANumberTooLargeForSinglePrecisionEndsWithError6) {
+// The window made larger without a record (as SetConsoleWindowInfo does under wine): the
+// screen comes back at the next wait for a key, with the key typed meanwhile.
+TEST(WindowsConsole, AWindowEnlargedWithoutARecordIsDrawnByTheNextKey) {
+  char folder[] = "/tmp/wbs-window-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string go = std::string(folder) + "/go";
+  const std::string done = std::string(folder) + "/done";
+  const std::string resizer = windowsPath(WBS_WINDOW_RESIZER);
+  PtySession session(fromCmd(resizer + " 60 20 & start /b " + resizer + " 80 25 " +
+                             windowsPath(go) + " " + windowsPath(done) + " & " +
+                             windowsPath(WBS_BINARY)));
+  ASSERT_TRUE(session.waitFor(tooSmallNoticeShown, 30s));
+  std::ofstream(go).close();
+  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  while (access(done.c_str(), F_OK) != 0 && std::chrono::steady_clock::now() < deadline) {
+    session.drain(20ms);
+  }
+  ASSERT_EQ(access(done.c_str(), F_OK), 0);
+  session.send("1");
+  ASSERT_TRUE(session.waitFor(titleShown));
+  expectRows(session.screen(), titleRows("1"));
+  std::remove(go.c_str());
+  std::remove(done.c_str());
+  rmdir(folder);
+}
+
+// In a console whose buffer is its window (wine's, and every pseudo-console pane) the end's
+// text scrolls up as on a terminal: its last line, the signature, stays, the cursor below it.
+TEST(WindowsConsole, TheEndInASmallConsoleKeepsEveryLineOfTheFarewell) {
+  PtySession::Options options = windowsProgram();
+  options.rows = 20;
+  options.columns = 60;
+  PtySession session(options);
+  ASSERT_TRUE(session.waitFor(tooSmallNoticeShown, 30s));
+  session.send("5.1\rnn");
+  EXPECT_EQ(session.waitExit(20s), 0);
+  session.drain(100ms);
+  const auto farewell = farewellRows();
+  for (int r = 1; r <= 19; ++r) {
+    const auto it = farewell.find(r + 2);
+    EXPECT_EQ(session.screen().row(r),
+              cutToCells(it == farewell.end() ? blanks(80) : it->second, 60))
+        << "row " << r;
+  }
+  EXPECT_EQ(session.screen().row(20), blanks(60));
+  EXPECT_EQ(session.screen().cursorRow(), 20);
+  EXPECT_EQ(session.screen().cursorColumn(), 1);
+}
+
+// Wine's console sends Esc as its virtual key without a character.
+TEST(WindowsConsole, EscErasesTheWholeEntry) {
+  PtySession session(windowsProgram());
+  ASSERT_TRUE(session.waitFor(titleShown, 30s));
+  session.send("12");
+  ASSERT_TRUE(session.waitForRow(12, Prompt + "12"));
+  session.send("\x1b");
+  ASSERT_TRUE(session.waitForRow(12, Prompt));
+  session.send("5.1\r");
+  ASSERT_TRUE(session.waitForRow(22, AccuracyQuestion));
+  expectRows(session.screen(), resultRows("5.1", "20.3"));
+}
+
+// Wine tells a program started straight from a Unix shell that it is the only process of its
+// console, as Windows tells one started by a double-click: after a report it waits for a key.
+TEST(WindowsConsole, ANumberTooLargeEndsWithError6AndAConsoleOfItsOwnWaitsForAKey) {
   PtySession session(windowsProgram());
   ASSERT_TRUE(session.waitFor(titleShown, 30s));
   session.send("1E39\r");
-  EXPECT_EQ(session.waitExit(20s), 6);
+  ASSERT_TRUE(session.waitForRow(15, ClosingMessage, 20s));
   EXPECT_EQ(session.screen().row(13), blanks(80));
   EXPECT_EQ(session.screen().row(14), row(1, "Error 6  at pgm-ctr: 3 "));
+  EXPECT_FALSE(session.waitExit(500ms));
+  session.send("x");
+  EXPECT_EQ(session.waitExit(20s), 6);
+}
+
+// Started from cmd, the program shares its console and never waits; it leaves the console's
+// modes as it found them, so cmd gets its echo and line editing back.
+TEST(WindowsConsole, FromCmdAnErrorEndsAtOnceAndTheConsoleModesAreAsFound) {
+  PtySession before(fromCmd(windowsPath(WBS_MODE_PROBE)));
+  ASSERT_TRUE(before.waitFor(probed, 30s));
+  const std::string found = probedModes(before.screen());
+  EXPECT_EQ(before.waitExit(20s), 0);
+
+  PtySession session(fromCmd(windowsPath(WBS_BINARY) + " & " + windowsPath(WBS_MODE_PROBE)));
+  ASSERT_TRUE(session.waitFor(titleShown, 30s));
+  session.send("1E39\r");
+  ASSERT_TRUE(session.waitFor(probed, 20s));
+  EXPECT_EQ(session.screen().row(14).substr(0, 23), "Error 6  at pgm-ctr: 3 ");
+  EXPECT_EQ(probedModes(session.screen()), found);
+  EXPECT_EQ(rowOf(session.screen(), ClosingMessage), 0);
+  EXPECT_EQ(session.waitExit(20s), 0);
+}
+
+// Refused because its output is no console: alone in the console it waits with the message on
+// the row below the refusal; from cmd it ends at once. (Wine's console reads its keys from
+// wine's own standard input, so here the output is redirected.)
+TEST(WindowsConsole, ARefusalWaitsForAKeyOnlyInAConsoleOfItsOwn) {
+  PtySession::Options alone = windowsProgram();
+  alone.wrapper = "sh -c";
+  alone.binary = underWine(" >/dev/null");
+  PtySession session(alone);
+  ASSERT_TRUE(
+      session.waitFor([](const VtermScreen& s) { return rowOf(s, ClosingMessage) > 1; }, 30s));
+  const int below = rowOf(session.screen(), ClosingMessage);
+  EXPECT_TRUE(session.screen().row(1).starts_with(Refusal)) << session.screen().row(1);
+  EXPECT_NE(session.screen().row(below - 1), blanks(80));
+  EXPECT_FALSE(session.waitExit(500ms));
+  session.send("\r");
+  EXPECT_EQ(session.waitExit(20s), 1);
+
+  PtySession shared(fromCmd(windowsPath(WBS_BINARY) + " > NUL"));
+  EXPECT_EQ(shared.waitExit(30s), 1);
+  EXPECT_TRUE(shared.screen().row(1).starts_with(Refusal)) << shared.screen().row(1);
+  EXPECT_EQ(rowOf(shared.screen(), ClosingMessage), 0);
 }
 
 // The command line gives the same lines, byte for byte, as the POSIX program's.
@@ -183,6 +336,28 @@ TEST(WindowsConsole, AReaderThatWentAwayEndsItQuietly) {
   int code = -1;
   file >> code;
   EXPECT_EQ(code, 141);
+}
+
+// Text outside ASCII shows on the console as typed, whatever the console's code page; to a pipe
+// it goes as UTF-8, as from the POSIX program.
+TEST(WindowsConsole, ValuesOutsideAsciiShowAsTyped) {
+  PtySession::Options options = windowsProgram();
+  options.wrapper = "wine " WBS_BINARY;
+  options.binary = "5.1\u00e9";
+  PtySession session(options);
+  EXPECT_EQ(session.waitExit(30s), 0);
+  session.drain(100ms);
+  EXPECT_EQ(session.screen().row(1), "5.1\u00e9" + blanks(4) + "20.3" + blanks(68));
+
+  const std::string values = " 5.1\u00e9 \u20ac12 \u4e2d";
+  EXPECT_EQ(run(underWine(values)).output, run(WBS_POSIX_BINARY + values).output);
+
+  // Typed on the console, read as Unicode too: the console's echo, then the answer.
+  options.binary = "-";
+  PtySession typed(options);
+  typed.send("5.1\u00e9\r");
+  ASSERT_TRUE(typed.waitForRow(2, "5.1\u00e9" + blanks(4) + "20.3", 30s));
+  EXPECT_EQ(typed.screen().row(1), "5.1\u00e9" + blanks(76));
 }
 
 TEST(WindowsConsole, WithoutAConsoleItSaysSoAndEndsWithStatus1) {

@@ -142,6 +142,10 @@ class FakePlatform final : public Platform {
     ++takenOver;
     return std::make_unique<FakeSession>(display_, keys_, time_, handedBack);
   }
+  void ended(RunEnd how) override {
+    ends.push_back(how);
+    if (handedBack != takenOver) ++endedOnTheTerminal;
+  }
 
   std::optional<std::string> problem;
   bool memoryGranted = true;
@@ -151,6 +155,8 @@ class FakePlatform final : public Platform {
   int takenOver = 0;
   int handedBack = 0;
   int writtenOnTheTerminal = 0;  // lines on standard error while the terminal was taken over
+  std::vector<RunEnd> ends;      // how each run ended, as the platform was told
+  int endedOnTheTerminal = 0;    // told so before the terminal was handed back
 
  private:
   Display& display_;

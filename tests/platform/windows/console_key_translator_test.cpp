@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         TranslateCase{"KeypadEnter", down(0x0D, 28, u'\r', T::Enhanced), pressed(13, 28)},
         TranslateCase{"Backspace", down(0x08, 14, u'\b'), pressed(8, 14)},
         TranslateCase{"Esc", down(0x1B, 1, u'\x1b'), pressed(27, 1)},
+        TranslateCase{"EscWithoutItsCharacter", down(0x1B, 1, 0), pressed(27, 1)},
+        TranslateCase{"EscWithoutItsScanCode", down(0x1B, 0, 0), pressed(27, 1)},
         TranslateCase{"Tab", down(0x09, 15, u'\t'), pressed(9, 15)},
         TranslateCase{"CtrlC", down(0x43, 46, u'\x03', T::LeftCtrl), pressed(3, 46)},
         // Above ASCII through code page 437; a character it lacks is a key without one.

@@ -122,6 +122,35 @@ TEST(ConsoleRenderer, AnUpdateWritesOnlyTheRectangleOfWhatChanged) {
   EXPECT_EQ(console.row(10), padded(std::string(19, ' ') + "7", 80));
 }
 
+// The rectangle of a write that wraps reaches from the first column of the lower row to the
+// last of the upper one.
+TEST(ConsoleRenderer, AnUpdateThatWrapsToTheNextRowWritesBothParts) {
+  FakeConsole console(25, 80);
+  TextScreen screen(80, 25, console);
+  screen.clearScreen();
+  screen.moveCursor(10, 75);
+  screen.writeChars("0123456789");
+  EXPECT_EQ(*console.last.changed, (ConsoleRegion{{9, 0}, {10, 79}}));
+  EXPECT_EQ(console.row(10), std::string(74, ' ') + "012345");
+  EXPECT_EQ(console.row(11), padded("6789", 80));
+}
+
+// Another program on the console may have written anywhere: a clearing blanks every cell of
+// the window, not only those the program last wrote.
+TEST(ConsoleRenderer, EveryClearingIsSentAsTheWholeWindow) {
+  FakeConsole console(30, 100);
+  TextScreen screen(80, 25, console);
+  screen.clearScreen();
+  screen.writeChars("x");
+  console.at(27, 90) = u'Z';
+  console.at(0, 5) = u'Z';
+
+  screen.clearScreen();
+  EXPECT_EQ(*console.last.changed, (ConsoleRegion{{0, 0}, {29, 99}}));
+  EXPECT_EQ(console.row(1), std::string(100, ' '));
+  EXPECT_EQ(console.row(28), std::string(100, ' '));
+}
+
 TEST(ConsoleRenderer, ATooSmallWindowShowsTheNoticeThenTheScreenComesBack) {
   FakeConsole console(20, 60);
   TextScreen screen(80, 25, console);

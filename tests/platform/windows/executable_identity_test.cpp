@@ -1,0 +1,86 @@
+// The built program carries its identity and its manifest, read as Explorer and the loader
+// read them.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace wheelbase {
+namespace {
+
+// The program beside the tests, on wine's drive for this machine's files.
+std::wstring programPath() {
+  const std::string path = "Z:" WBS_PROGRAM;
+  return std::wstring(path.begin(), path.end());
+}
+
+std::string narrow(const wchar_t* text) {
+  std::string out;
+  for (; *text != 0; ++text) out += *text < 0x80 ? static_cast<char>(*text) : '?';
+  return out;
+}
+
+class ExecutableIdentity : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const DWORD size = GetFileVersionInfoSizeW(programPath().c_str(), nullptr);
+    ASSERT_GT(size, 0u) << "no version resource";
+    info.resize(size);
+    ASSERT_TRUE(GetFileVersionInfoW(programPath().c_str(), 0, size, info.data()));
+  }
+  std::string text(const wchar_t* name) {
+    const std::wstring key = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
+    void* value = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(info.data(), key.c_str(), &value, &length) || length == 0) return "";
+    return narrow(static_cast<const wchar_t*>(value));
+  }
+  std::vector<char> info;
+};
+
+TEST_F(ExecutableIdentity, TheVersionResourceNamesTheProductAndItsOneVersion) {
+  EXPECT_EQ(text(L"ProductName"), "wheelbase-speed");
+  EXPECT_EQ(text(L"FileDescription"),
+            "Motorcycle Speed Estimation via Wheelbase Reduction (Fork Crush)");
+  EXPECT_EQ(text(L"FileVersion"), WBS_VERSION);
+  EXPECT_EQ(text(L"ProductVersion"), WBS_VERSION);
+  EXPECT_EQ(text(L"LegalCopyright"), "Copyright (C) the wheelbase-speed authors; MIT licence");
+  EXPECT_EQ(text(L"OriginalFilename"), "wheelbase-speed.exe");
+
+  void* value = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", &value, &length));
+  const auto& fixed = *static_cast<const VS_FIXEDFILEINFO*>(value);
+  char numbers[64];
+  std::snprintf(numbers, sizeof numbers, "%lu.%lu.%lu.%lu", fixed.dwFileVersionMS >> 16,
+                fixed.dwFileVersionMS & 0xFFFF, fixed.dwFileVersionLS >> 16,
+                fixed.dwFileVersionLS & 0xFFFF);
+  EXPECT_EQ(std::string(numbers), WBS_VERSION ".0");
+  EXPECT_EQ(fixed.dwProductVersionMS, fixed.dwFileVersionMS);
+  EXPECT_EQ(fixed.dwProductVersionLS, fixed.dwFileVersionLS);
+  EXPECT_EQ(fixed.dwFileType, static_cast<DWORD>(VFT_APP));
+}
+
+TEST(ExecutableManifest, AsksForTheInvokersRightsUtf8AndLongPaths) {
+  const HMODULE program = LoadLibraryExW(programPath().c_str(), nullptr,
+                                         LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(program, nullptr);
+  const HRSRC found = FindResourceW(program, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+  ASSERT_NE(found, nullptr) << "no application manifest";
+  const auto* bytes = static_cast<const char*>(LockResource(LoadResource(program, found)));
+  const std::string manifest(bytes, SizeofResource(program, found));
+  FreeLibrary(program);
+  EXPECT_NE(manifest.find(R"(<requestedExecutionLevel level="asInvoker")"), std::string::npos);
+  EXPECT_NE(manifest.find(R"(<activeCodePage xmlns="http://schemas.microsoft.com/SMI/2019/)"
+                          R"(WindowsSettings">UTF-8</activeCodePage>)"),
+            std::string::npos);
+  EXPECT_NE(manifest.find(R"(<longPathAware xmlns="http://schemas.microsoft.com/SMI/2016/)"
+                          R"(WindowsSettings">true</longPathAware>)"),
+            std::string::npos);
+  EXPECT_NE(manifest.find(R"(version=")" WBS_VERSION R"(.0")"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace wheelbase
