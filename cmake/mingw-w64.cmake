@@ -9,8 +9,6 @@ set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-# Tests run under wine, in a private prefix in the build folder, with wine's debugger off so
-# that a crash fails the test instead of exiting 0, and without the .NET and HTML runtimes
-# that a new prefix would otherwise offer to install.
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all
-    WINEDLLOVERRIDES=winedbg.exe,mscoree,mshtml=d wine)
+# Tests run under wine, in a private prefix in the build folder, as cmake/wine-environment says.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/wine-environment WINE_ENVIRONMENT REGEX "^[A-Z]")
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${CMAKE_BINARY_DIR}/wine ${WINE_ENVIRONMENT} wine)

@@ -5,7 +5,10 @@
 #   tools/windows-test.sh WINDOWS_BUILD LINUX_TEST_BUILD JOBS
 set -euo pipefail
 windows=$1 linux=$2 jobs=$3
-export WINEPREFIX=$PWD/$windows/wine WINEDEBUG=-all WINEDLLOVERRIDES=winedbg.exe,mscoree,mshtml=d
+export WINEPREFIX=$PWD/$windows/wine
+set -a
+source cmake/wine-environment
+set +a
 
 cmake -S . -B "$windows" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
   -DWBS_TESTS=ON >/dev/null

@@ -21,9 +21,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Wine in the build's private prefix, without its debugger (a crash then fails the test).
-const std::vector<std::string> WineVariables = {"WINEPREFIX=" WBS_WINE_PREFIX, "WINEDEBUG=-all",
-                                                "WINEDLLOVERRIDES=winedbg.exe,mscoree,mshtml=d"};
+// Wine in the build's private prefix, as cmake/wine-environment says.
+const std::vector<std::string> WineVariables = [] {
+  std::vector<std::string> variables = {"WINEPREFIX=" WBS_WINE_PREFIX};
+  std::istringstream environment(WBS_WINE_ENVIRONMENT);
+  for (std::string variable; environment >> variable;) variables.push_back(variable);
+  return variables;
+}();
 
 // The program under wine, as a shell command.
 std::string underWine(const std::string& arguments) {
