@@ -4,18 +4,21 @@
 
 #include "console/platform.h"
 #include "console/text_screen.h"
+#include "platform/posix/terminal_writer.h"
 #include "vt/glyph_table.h"
 #include "vt/vt_renderer.h"
 
 namespace wheelbase {
 
 // The text screen on the terminal: after every screen operation the renderer's bytes for what
-// changed go out in one write. A write that fails means the terminal is gone: the run ends
-// with RunInterrupted. The destructor hands the cursor back as at the end of the run.
+// changed go out in one write, which never blocks an ending signal (TerminalWriter). A write
+// that fails means the terminal is gone: the run ends with RunInterrupted. The destructor
+// hands the cursor back as at the end of the run.
 class ScreenOutput final : public Display {
  public:
   // `buffer` holds the bytes of one update; reserved at start, so drawing allocates nothing.
-  ScreenOutput(int fd, const GlyphTable& glyphs, ScreenSize needed, std::string& buffer);
+  ScreenOutput(int fd, TerminalWriter& writer, const GlyphTable& glyphs, ScreenSize needed,
+               std::string& buffer);
   ~ScreenOutput() override { handBack(VtRenderer::HandBack::AtTheEnd); }
   ScreenOutput(const ScreenOutput&) = delete;
   ScreenOutput& operator=(const ScreenOutput&) = delete;
@@ -35,6 +38,7 @@ class ScreenOutput final : public Display {
   void send();
 
   int fd_;
+  TerminalWriter& writer_;
   VtRenderer renderer_;
   std::string& out_;
   const TextScreen* screen_ = nullptr;

@@ -138,6 +138,7 @@ inline std::map<int, std::string> farewellRows() {
 inline void expectTerminalGivenBack(const PtySession& session) {
   EXPECT_TRUE(session.screen().cursorVisible());
   EXPECT_TRUE(sameSettings(session.settingsNow(), session.settingsBefore()));
+  EXPECT_FALSE(session.nonBlockingNow());
 }
 
 inline bool titleShown(const VtermScreen& s) {
