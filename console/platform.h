@@ -28,6 +28,9 @@ class Display {
  public:
   virtual ~Display() = default;
   virtual void show(const TextScreen& screen) = 0;
+  // Whether the display shows the too-small notice in place of the screen; a display that is
+  // always large enough never does.
+  virtual bool showsNotice() const { return false; }
 };
 
 // The platform's keyboard queue: key presses in the order typed.

@@ -24,6 +24,7 @@ class ScreenOutput final : public Display {
   ScreenOutput& operator=(const ScreenOutput&) = delete;
 
   void show(const TextScreen& screen) override;
+  bool showsNotice() const override { return renderer_.tooSmall(); }
   // The terminal's size read again and the screen drawn in full: after a resize.
   void repaint();
   // The cursor visible where `how` puts it; at the end, the screen's text in place of the

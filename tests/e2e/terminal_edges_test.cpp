@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -133,6 +134,33 @@ TEST(TerminalEdges, TheEndOnATooSmallTerminalLeavesTheLastScreensText) {
     EXPECT_EQ(session.screen().row(14), cut(row(1, "Error 6  at pgm-ctr: 3")));
     EXPECT_EQ(session.screen().cursorRow(), 15);
   }
+}
+
+// What the kernel says the program is waiting in.
+std::string waitingIn(pid_t pid) {
+  std::ifstream wchan("/proc/" + std::to_string(pid) + "/wchan");
+  std::string where;
+  wchan >> where;
+  return where;
+}
+
+// A calculation and both answers typed behind the notice would end the program unseen.
+TEST(TerminalEdges, KeysTypedBehindTheTooSmallNoticeAreDropped) {
+  PtySession session(program(24, 79));
+  ASSERT_TRUE(session.waitFor([](const VtermScreen& s) {
+    return s.row(1).find("this one is 79 x 24.") != std::string::npos;
+  }));
+  session.send("5.1\rnn");
+  // Read, and dropped: the program waits again with nothing left in the terminal.
+  ASSERT_TRUE(session.waitFor([&](const VtermScreen&) {
+    return session.unreadByProgram() == 0 && waitingIn(session.programPid()) == "do_sys_poll";
+  }));
+  session.resize(25, 80);
+  ASSERT_TRUE(
+      session.waitFor([](const VtermScreen& s) { return titleShown(s) && s.cursorVisible(); }));
+  session.send("7");
+  EXPECT_TRUE(session.waitFor([](const VtermScreen& s) { return rowsAre(s, titleRows("7")); }));
+  EXPECT_FALSE(session.waitExit(0ms).has_value());
 }
 
 TEST(TerminalEdges, AfterASignalEndingTheCursorIsAtTheStartOfTheNextRow) {
