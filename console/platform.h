@@ -88,6 +88,14 @@ class TerminalSession {
   virtual TimeSource& time() = 0;
 };
 
+// Where a platform that reads its keys as bytes from a terminal puts every read as it comes, for
+// the key-code viewer.
+class KeyBytesLog {
+ public:
+  virtual ~KeyBytesLog() = default;
+  virtual void bytesRead(std::string_view bytes) = 0;
+};
+
 // The machine before the terminal is taken over: the start-up checks and the standard streams.
 class Platform {
  public:
@@ -106,6 +114,9 @@ class Platform {
   // Takes the terminal over; writes nothing to the screen. Throws StartUpFailure, with the
   // terminal untouched, when what the session needs cannot be had.
   virtual std::unique_ptr<TerminalSession> takeOver() = 0;
+  // From the next takeOver on, every read of key bytes also goes to `log`. A platform whose
+  // keys are no bytes (a console's key events) gives it nothing.
+  virtual void logKeyBytes(KeyBytesLog& log) { static_cast<void>(log); }
 };
 
 // Reserves room for `count` elements in a buffer; false when the memory is not granted.

@@ -23,13 +23,13 @@ namespace wheelbase {
 class PosixSession final : public TerminalSession {
  public:
   PosixSession(int inputFd, int outputFd, const InputCodeset& codeset, const GlyphTable& glyphs,
-               ScreenSize needed, std::string& buffer)
+               ScreenSize needed, std::string& buffer, KeyBytesLog* keyBytesLog = nullptr)
       : mode_(inputFd),
         writer_(outputFd, signals_),
         guard_(inputFd, mode_.found(), outputFd, writer_.flagsFound(), VtRenderer::RescueBytes),
         output_(outputFd, writer_, glyphs, needed, buffer),
         waiter_(inputFd, signals_, mode_, output_),
-        keys_(inputFd, codeset, mode_.typedAhead(), waiter_),
+        keys_(inputFd, codeset, mode_.typedAhead(), waiter_, keyBytesLog),
         time_(waiter_) {}
 
   Display& display() override { return output_; }
