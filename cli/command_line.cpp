@@ -14,6 +14,7 @@ constexpr std::string_view Usage =
     "       wheelbase-speed VALUE...            the impact speed for each value\n"
     "       wheelbase-speed -                   the same for each line of input\n"
     "       wheelbase-speed --explain VALUE...  each computation step by step\n"
+    "       wheelbase-speed --keycodes          what each key sends (on a terminal)\n"
     "\n"
     "A value is a motorcycle's wheelbase reduction in inches, read as the screen's\n"
     "entry reads a typed line. For each value one line: the value, a tab, and the\n"
@@ -24,6 +25,8 @@ constexpr std::string_view Usage =
     "  --explain    the computation for each value, for a report, not its line\n"
     "  -h, --help   this help\n"
     "  --version    the program's name and version\n"
+    "  --keycodes   for each key pressed, the bytes the terminal sent and the PC key\n"
+    "               code made of them, until the same key comes three times in a row\n"
     "  --           the end of the options: every argument after it is a value\n"
     "An argument that starts with - and a digit or a point is a value (-5, -.5).\n"
     "\n"
@@ -54,6 +57,7 @@ int CommandLine::run(std::span<const std::string_view> arguments) {
   if (!request.unknown.empty()) {
     return usageError("unknown option '" + ValueText::escaped(request.unknown) + "'");
   }
+  if (request.keycodes) return usageError("--keycodes takes no other argument");
   try {
     if (request.help) {
       output_.write(Usage);
@@ -94,6 +98,8 @@ CommandLine::Request CommandLine::parse(std::span<const std::string_view> argume
       request.help = true;
     } else if (argument == "--version") {
       request.version = true;
+    } else if (argument == "--keycodes") {
+      request.keycodes = true;
     } else if (request.unknown.empty()) {
       request.unknown = argument;
     }

@@ -130,6 +130,8 @@ TEST(CommandLine, OptionsAndUsageErrors) {
       {{"--bogus", "5"}, 2, "", "wheelbase-speed: unknown option '--bogus'" + see},
       {{"5", "-x"}, 2, "", "wheelbase-speed: unknown option '-x'" + see},
       {{"--explain"}, 2, "", "wheelbase-speed: no value given" + see},
+      {{"5", "--keycodes"}, 2, "", "wheelbase-speed: --keycodes takes no other argument" + see},
+      {{"--", "--keycodes"}, 1, "--keycodes\tout of range\n", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.front());
@@ -141,6 +143,14 @@ TEST(CommandLine, OptionsAndUsageErrors) {
     }
     EXPECT_EQ(result.errors, c.errors);
   }
+}
+
+TEST(CommandLine, OnlyKeycodesAloneAsksForTheViewer) {
+  using Arguments = std::vector<std::string_view>;
+  EXPECT_TRUE(CommandLine::asksForKeyCodes(Arguments{"--keycodes"}));
+  EXPECT_FALSE(CommandLine::asksForKeyCodes(Arguments{"--keycodes", "5"}));
+  EXPECT_FALSE(CommandLine::asksForKeyCodes(Arguments{"--", "--keycodes"}));
+  EXPECT_FALSE(CommandLine::asksForKeyCodes(Arguments{"--keycode"}));
 }
 
 TEST(CommandLine, AWriteErrorEndsWithAMessageAndItsOwnStatus) {
