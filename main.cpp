@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/lifecycle.h"
+#include "flow/key_code_viewer.h"
 #include "flow/program_flow.h"
 #include "flow/screen_texts.h"
 
@@ -31,17 +32,35 @@ using MachinePlatform = PosixPlatform;
 }  // namespace wheelbase
 #endif
 
+namespace {
+
+using namespace wheelbase;
+
+// The program on the terminal, taken over and handed back by the lifecycle; `keyBytes`, if
+// any, gets every read of key bytes.
+int runOnTheTerminal(const Lifecycle::Program& program, KeyBytesLog* keyBytes = nullptr) {
+  MachinePlatform platform(ScreenTexts::SmallestTerminal);
+  if (keyBytes != nullptr) platform.logKeyBytes(*keyBytes);
+  return Lifecycle(platform).run(program);
+}
+
+}  // namespace
+
 int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
-  using namespace wheelbase;
 #ifndef __EMSCRIPTEN__
   if (argc > 1) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (CommandLine::asksForKeyCodes(arguments)) {
+      KeyCodeViewer viewer;
+      return runOnTheTerminal(
+          [&](TextScreen& screen, Keyboard& keyboard, Clock&) { viewer.run(screen, keyboard); },
+          &viewer);
+    }
     MachineStreams streams;
     return CommandLine(streams.output(), streams.errors(), streams.input()).run(arguments);
   }
 #endif
-  MachinePlatform platform(ScreenTexts::SmallestTerminal);
-  return Lifecycle(platform).run([](TextScreen& screen, Keyboard& keyboard, Clock& clock) {
+  return runOnTheTerminal([](TextScreen& screen, Keyboard& keyboard, Clock& clock) {
     ProgramFlow(screen, keyboard, clock).run();
   });
 }

@@ -7,7 +7,7 @@ namespace wheelbase {
 namespace {
 
 constexpr std::string_view Heading[] = {
-    "Key codes: what the terminal sends for each key, and the PC key code made of it.",
+    "For each key: the PC key code made of it, and the bytes the terminal sent.",
     "Press the same key three times in a row to end.",
     "",
     "Code     Bytes                          As text",
@@ -22,7 +22,7 @@ struct ControlName {
   std::string_view name;
 };
 constexpr ControlName ControlNames[] = {
-    {0x00, "NUL"}, {0x08, "BS"}, {0x09, "TAB"}, {0x0A, "LF"},
+    {0x00, "NUL"}, {0x08, "BS"},  {0x09, "TAB"}, {0x0A, "LF"},
     {0x0D, "CR"},  {0x1B, "ESC"}, {0x7F, "DEL"},
 };
 
@@ -39,7 +39,6 @@ std::string textOf(std::uint8_t byte) {
   if (byte < 0x7F) return std::string(1, static_cast<char>(byte));
   return "\\x" + hex(byte);
 }
-
 
 }  // namespace
 

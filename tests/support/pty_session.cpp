@@ -51,6 +51,7 @@ PtySession::PtySession(const Options& options)
       words(options.wrapper.value_or(fromEnvironment != nullptr ? fromEnvironment : ""));
   wrapped_ = !command.empty();
   command.push_back(options.binary);
+  command.insert(command.end(), options.arguments.begin(), options.arguments.end());
   std::vector<std::string> environment = options.environment;
   if (const char* path = std::getenv("PATH")) environment.push_back(std::string("PATH=") + path);
   winsize size{};

@@ -21,6 +21,7 @@ class PtySession {
  public:
   struct Options {
     std::string binary;
+    std::vector<std::string> arguments;
     int rows = 25;
     int columns = 80;
     std::vector<std::string> environment = {"TERM=xterm-256color", "LANG=C.UTF-8",
