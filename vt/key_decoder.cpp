@@ -150,13 +150,15 @@ Sequence parse(std::string_view bytes) {
     sequence.marker = parameters[0];
     parameters.remove_prefix(1);
   }
+  std::size_t at = 0;  // the parameter the digits belong to
   for (const char c : parameters) {
     if (c >= '0' && c <= '9') {
-      sequence.count = std::max(sequence.count, 1);
-      int& number = sequence.numbers[static_cast<std::size_t>(std::min(sequence.count, 2) - 1)];
-      if (sequence.count <= 2 && number <= 1000) number = number * 10 + (c - '0');
+      sequence.count = std::max(sequence.count, static_cast<int>(at) + 1);
+      if (at < sequence.numbers.size() && sequence.numbers[at] <= 1000) {
+        sequence.numbers[at] = sequence.numbers[at] * 10 + (c - '0');
+      }
     } else if (c == ';' || c == ':') {
-      sequence.count = std::max(sequence.count, 1) + 1;
+      sequence.count = static_cast<int>(++at) + 1;
     } else if (c >= 0x20 && c <= 0x2F) {
       sequence.intermediate = c;
     }
