@@ -33,30 +33,31 @@ class ResizedKeys final : public KeySource {
     bool notice;
     std::string keys;
   };
-  ResizedKeys(NoticeDisplay& display, std::vector<Batch> batches)
-      : display_(display), batches_(batches.begin(), batches.end()) {
-    deliver();
+  ResizedKeys(NoticeDisplay& display, const std::vector<Batch>& batches)
+      : display_(display), keys_(keysOf(batches)) {
+    for (const Batch& batch : batches) notices_.push_back(batch.notice);
+    resize();
   }
-  std::optional<KeyPress> takeKey() override {
-    if (queue_.empty()) return std::nullopt;
-    const KeyPress key = queue_.front();
-    queue_.pop_front();
-    return key;
-  }
+  std::optional<KeyPress> takeKey() override { return keys_.takeKey(); }
   void awaitKey() override {
-    if (queue_.empty()) deliver();
+    if (keys_.waiting() == 0) resize();
+    keys_.awaitKey();
   }
 
  private:
-  void deliver() {
-    if (batches_.empty()) throw testing::ScriptExhausted{};
-    display_.notice = batches_.front().notice;
-    for (const KeyPress key : ScriptedKeys::keysFor(batches_.front().keys)) queue_.push_back(key);
-    batches_.pop_front();
+  static std::vector<std::vector<KeyPress>> keysOf(const std::vector<Batch>& batches) {
+    std::vector<std::vector<KeyPress>> keys;
+    for (const Batch& batch : batches) keys.push_back(ScriptedKeys::keysFor(batch.keys));
+    return keys;
+  }
+  void resize() {
+    if (notices_.empty()) throw testing::ScriptExhausted{};
+    display_.notice = notices_.front();
+    notices_.pop_front();
   }
   NoticeDisplay& display_;
-  std::deque<Batch> batches_;
-  std::deque<KeyPress> queue_;
+  ScriptedKeys keys_;
+  std::deque<bool> notices_;
 };
 
 struct FilterCase {

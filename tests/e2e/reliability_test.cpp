@@ -123,19 +123,33 @@ struct SignalCase {
   const char* name;
   int signal;
   Outcome outcome;
+  // Valgrind passes it on to the program when it comes from outside (it keeps the crashes,
+  // which it takes for its own faults, and a few signals for itself).
+  bool underValgrind = true;
 };
 const SignalCase SignalCases[] = {
-    {"SIGINT", SIGINT, Outcome::Ignored},          {"SIGQUIT", SIGQUIT, Outcome::Ignored},
-    {"SIGPIPE", SIGPIPE, Outcome::Ignored},        {"SIGUSR1", SIGUSR1, Outcome::EndsOnSpot},
-    {"SIGUSR2", SIGUSR2, Outcome::EndsOnSpot},     {"SIGALRM", SIGALRM, Outcome::EndsOnSpot},
-    {"SIGXCPU", SIGXCPU, Outcome::EndsOnSpot},     {"SIGXFSZ", SIGXFSZ, Outcome::EndsOnSpot},
-    {"SIGVTALRM", SIGVTALRM, Outcome::EndsOnSpot}, {"SIGPROF", SIGPROF, Outcome::EndsOnSpot},
-    {"SIGPWR", SIGPWR, Outcome::EndsOnSpot},       {"SIGIO", SIGIO, Outcome::EndsOnSpot},
-    {"SIGSTKFLT", SIGSTKFLT, Outcome::EndsOnSpot}, {"SIGRTMIN", SIGRTMIN, Outcome::EndsOnSpot},
-    {"SIGRTMAX", SIGRTMAX, Outcome::EndsOnSpot},   {"SIGSEGV", SIGSEGV, Outcome::EndsOnSpot},
-    {"SIGBUS", SIGBUS, Outcome::EndsOnSpot},       {"SIGFPE", SIGFPE, Outcome::EndsOnSpot},
-    {"SIGILL", SIGILL, Outcome::EndsOnSpot},       {"SIGABRT", SIGABRT, Outcome::EndsOnSpot},
-    {"SIGTRAP", SIGTRAP, Outcome::EndsOnSpot},     {"SIGSYS", SIGSYS, Outcome::EndsOnSpot},
+    {"SIGINT", SIGINT, Outcome::Ignored},
+    {"SIGQUIT", SIGQUIT, Outcome::Ignored},
+    {"SIGPIPE", SIGPIPE, Outcome::Ignored},
+    {"SIGUSR1", SIGUSR1, Outcome::EndsOnSpot},
+    {"SIGUSR2", SIGUSR2, Outcome::EndsOnSpot},
+    {"SIGALRM", SIGALRM, Outcome::EndsOnSpot},
+    {"SIGXCPU", SIGXCPU, Outcome::EndsOnSpot},
+    {"SIGXFSZ", SIGXFSZ, Outcome::EndsOnSpot},
+    {"SIGVTALRM", SIGVTALRM, Outcome::EndsOnSpot},
+    {"SIGPROF", SIGPROF, Outcome::EndsOnSpot},
+    {"SIGPWR", SIGPWR, Outcome::EndsOnSpot},
+    {"SIGIO", SIGIO, Outcome::EndsOnSpot},
+    {"SIGSTKFLT", SIGSTKFLT, Outcome::EndsOnSpot, false},
+    {"SIGRTMIN", SIGRTMIN, Outcome::EndsOnSpot},
+    {"SIGRTMAX", SIGRTMAX, Outcome::EndsOnSpot, false},
+    {"SIGSEGV", SIGSEGV, Outcome::EndsOnSpot, false},
+    {"SIGBUS", SIGBUS, Outcome::EndsOnSpot, false},
+    {"SIGFPE", SIGFPE, Outcome::EndsOnSpot, false},
+    {"SIGILL", SIGILL, Outcome::EndsOnSpot, false},
+    {"SIGABRT", SIGABRT, Outcome::EndsOnSpot},
+    {"SIGTRAP", SIGTRAP, Outcome::EndsOnSpot, false},
+    {"SIGSYS", SIGSYS, Outcome::EndsOnSpot, false},
 };
 
 // Each signal on the help screen, whose cursor is hidden: what is left raw or hidden shows.
@@ -146,6 +160,7 @@ TEST(Reliability, EverySignalFromOutsideIsIgnoredOrGivesTheTerminalBackAsItEnds)
   for (const SignalCase& c : SignalCases) {
     SCOPED_TRACE(c.name);
     PtySession session(options);
+    if (session.underWrapper() && !c.underValgrind) continue;
     bringTo(session, waits()[1]);
     ASSERT_FALSE(session.screen().cursorVisible());
     session.signal(c.signal);
@@ -167,17 +182,6 @@ TEST(Reliability, EverySignalFromOutsideIsIgnoredOrGivesTheTerminalBackAsItEnds)
   }
 }
 
-// What the program has written so far (its kernel accounting).
-std::uint64_t bytesWritten(pid_t pid) {
-  std::ifstream io("/proc/" + std::to_string(pid) + "/io");
-  std::string name;
-  std::uint64_t value = 0;
-  while (io >> name >> value) {
-    if (name == "wchar:") return value;
-  }
-  return 0;
-}
-
 // The terminal stops reading (a frozen emulator, a hung connection) and the program is made to
 // repaint until its writes no longer get through; the signal still ends it at once.
 TEST(Reliability, SigtermAndSighupEndTheProgramAtOnceWhileTheTerminalDoesNotRead) {
@@ -190,15 +194,16 @@ TEST(Reliability, SigtermAndSighupEndTheProgramAtOnceWhileTheTerminalDoesNotRead
     // three in a row get less than that through, the terminal is full.
     int stalled = 0;
     for (int i = 0; i < 2000 && stalled < 3; ++i) {
-      const std::uint64_t before = bytesWritten(pid);
+      const std::uint64_t before = processCounter(pid, "wchar:");
       session.resize(i % 2 == 0 ? 30 : 25, i % 2 == 0 ? 100 : 80);
       const auto deadline = std::chrono::steady_clock::now() + 200ms;
-      while (bytesWritten(pid) < before + 100 && std::chrono::steady_clock::now() < deadline) {
+      while (processCounter(pid, "wchar:") < before + 100 &&
+             std::chrono::steady_clock::now() < deadline) {
         sched_yield();
       }
-      stalled = bytesWritten(pid) < before + 100 ? stalled + 1 : 0;
+      stalled = processCounter(pid, "wchar:") < before + 100 ? stalled + 1 : 0;
     }
-    ASSERT_EQ(stalled, 3) << "the terminal never filled: " << bytesWritten(pid);
+    ASSERT_EQ(stalled, 3) << "the terminal never filled: " << processCounter(pid, "wchar:");
     const auto sent = std::chrono::steady_clock::now();
     session.signal(signal);
     const auto status = session.waitExitWithoutReading(5s);

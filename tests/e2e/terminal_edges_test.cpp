@@ -94,8 +94,9 @@ TEST(TerminalEdges, TooFewDescriptorsRefuseTheStartWithTheTerminalUntouched) {
   expectTerminalGivenBack(session);
 }
 
-// A terminal of 40 columns shows the notice, wrapped; at the end the farewell or the error
-// report stays on it as plain lines cut at its width, the cursor below them.
+// A terminal of 40 columns shows the notice, wrapped; at the end the farewell, or the screen a
+// signal ended, stays on it as plain lines cut at its width, the cursor below them. (Keys
+// typed behind the notice are dropped: the terminal shrinks during the farewell's pause.)
 TEST(TerminalEdges, TheEndOnATooSmallTerminalLeavesTheLastScreensText) {
   const auto cut = [](std::string_view line) {
     std::string text;
@@ -109,10 +110,13 @@ TEST(TerminalEdges, TheEndOnATooSmallTerminalLeavesTheLastScreensText) {
     return text;
   };
   {
-    PtySession session(program(25, 40));
+    PtySession session(program());
+    ASSERT_TRUE(session.waitFor(titleShown));
+    session.send("5\rnn");
+    ASSERT_TRUE(session.waitForRow(21, SignatureLine));
+    session.resize(25, 40);
     ASSERT_TRUE(session.waitForRow(2, "80 x 24; this one is 40 x 25."));
     EXPECT_EQ(session.screen().row(1), "wheelbase-speed needs a terminal of     ");
-    session.send("5\rnn");
     EXPECT_EQ(session.waitExit(15s), 0);
     session.drain(100ms);
     const auto farewell = farewellRows();
@@ -127,12 +131,17 @@ TEST(TerminalEdges, TheEndOnATooSmallTerminalLeavesTheLastScreensText) {
   {
     PtySession session(program(25, 40));
     ASSERT_TRUE(session.waitForRow(2, "80 x 24; this one is 40 x 25."));
-    session.send("9e99\r");
-    EXPECT_EQ(session.waitExit(), 6);
+    session.signal(SIGTERM);
+    EXPECT_EQ(session.waitExit(), 128 + SIGTERM);
     session.drain(100ms);
-    EXPECT_EQ(session.screen().row(12), cut(Prompt + "9e99"));
-    EXPECT_EQ(session.screen().row(14), cut(row(1, "Error 6  at pgm-ctr: 3")));
-    EXPECT_EQ(session.screen().cursorRow(), 15);
+    const auto title = titleRows("");
+    for (int r = 1; r <= 12; ++r) {
+      const auto it = title.find(r);
+      EXPECT_EQ(session.screen().row(r), cut(it == title.end() ? blanks(80) : it->second))
+          << "row " << r;
+    }
+    EXPECT_EQ(session.screen().cursorRow(), 13);
+    EXPECT_EQ(session.screen().cursorColumn(), 1);
   }
 }
 
@@ -150,10 +159,12 @@ TEST(TerminalEdges, KeysTypedBehindTheTooSmallNoticeAreDropped) {
   ASSERT_TRUE(session.waitFor([](const VtermScreen& s) {
     return s.row(1).find("this one is 79 x 24.") != std::string::npos;
   }));
+  const pid_t pid = session.programPid();
+  const std::uint64_t read = processCounter(pid, "rchar:");
   session.send("5.1\rnn");
-  // Read, and dropped: the program waits again with nothing left in the terminal.
+  // Read, and dropped: the program has read them and waits again.
   ASSERT_TRUE(session.waitFor([&](const VtermScreen&) {
-    return session.unreadByProgram() == 0 && waitingIn(session.programPid()) == "do_sys_poll";
+    return processCounter(pid, "rchar:") >= read + 6 && waitingIn(pid) == "do_sys_poll";
   }));
   session.resize(25, 80);
   ASSERT_TRUE(

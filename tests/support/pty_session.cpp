@@ -245,12 +245,6 @@ termios PtySession::settingsNow() const {
   return now;
 }
 
-int PtySession::unreadByProgram() const {
-  int count = 0;
-  ioctl(slave_, FIONREAD, &count);
-  return count;
-}
-
 bool PtySession::nonBlockingNow() const {
   return (fcntl(slave_, F_GETFL) & O_NONBLOCK) != 0;
 }

@@ -78,8 +78,6 @@ class PtySession {
   pid_t pid() const { return pid_; }
   const termios& settingsBefore() const { return before_; }
   termios settingsNow() const;
-  // How many typed bytes the program has not read yet.
-  int unreadByProgram() const;
   // Whether the terminal's descriptor, which the program shares, is non-blocking now.
   bool nonBlockingNow() const;
   std::size_t bytesReceived() const { return received_; }
