@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <fstream>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -109,6 +110,17 @@ TEST(TerminalEdges, TheEndOnATooSmallTerminalLeavesTheLastScreensText) {
     }
     return text;
   };
+  // The screen's rows as plain lines cut at the width, the cursor at the start of a row.
+  const auto expectLeft = [&](const PtySession& session, const std::map<int, std::string>& rows,
+                              int cursorRow) {
+    for (int r = 1; r <= 25; ++r) {
+      const auto it = rows.find(r);
+      EXPECT_EQ(session.screen().row(r), cut(it == rows.end() ? blanks(80) : it->second))
+          << "row " << r;
+    }
+    EXPECT_EQ(session.screen().cursorRow(), cursorRow);
+    EXPECT_EQ(session.screen().cursorColumn(), 1);
+  };
   {
     PtySession session(program());
     ASSERT_TRUE(session.waitFor(titleShown));
@@ -119,14 +131,7 @@ TEST(TerminalEdges, TheEndOnATooSmallTerminalLeavesTheLastScreensText) {
     EXPECT_EQ(session.screen().row(1), "wheelbase-speed needs a terminal of     ");
     EXPECT_EQ(session.waitExit(15s), 0);
     session.drain(100ms);
-    const auto farewell = farewellRows();
-    for (int r = 1; r <= 25; ++r) {
-      const auto it = farewell.find(r);
-      EXPECT_EQ(session.screen().row(r), cut(it == farewell.end() ? blanks(80) : it->second))
-          << "row " << r;
-    }
-    EXPECT_EQ(session.screen().cursorRow(), 22);
-    EXPECT_EQ(session.screen().cursorColumn(), 1);
+    expectLeft(session, farewellRows(), 22);
   }
   {
     PtySession session(program(25, 40));
@@ -134,14 +139,7 @@ TEST(TerminalEdges, TheEndOnATooSmallTerminalLeavesTheLastScreensText) {
     session.signal(SIGTERM);
     EXPECT_EQ(session.waitExit(), 128 + SIGTERM);
     session.drain(100ms);
-    const auto title = titleRows("");
-    for (int r = 1; r <= 12; ++r) {
-      const auto it = title.find(r);
-      EXPECT_EQ(session.screen().row(r), cut(it == title.end() ? blanks(80) : it->second))
-          << "row " << r;
-    }
-    EXPECT_EQ(session.screen().cursorRow(), 13);
-    EXPECT_EQ(session.screen().cursorColumn(), 1);
+    expectLeft(session, titleRows(""), 13);
   }
 }
 
