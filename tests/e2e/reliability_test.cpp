@@ -1,7 +1,7 @@
 // What users and terminals do to a full-screen program: floods of keys, the terminal going
 // away, signals in every kind of wait, suspend and resume, storms of resizes.
 #include <gtest/gtest.h>
-#include <sched.h>
+#include <poll.h>
 #include <signal.h>
 
 #include <cstdint>
@@ -199,7 +199,7 @@ TEST(Reliability, SigtermAndSighupEndTheProgramAtOnceWhileTheTerminalDoesNotRead
       const auto deadline = std::chrono::steady_clock::now() + 200ms;
       while (processCounter(pid, "wchar:") < before + 100 &&
              std::chrono::steady_clock::now() < deadline) {
-        sched_yield();
+        poll(nullptr, 0, 1);
       }
       stalled = processCounter(pid, "wchar:") < before + 100 ? stalled + 1 : 0;
     }
