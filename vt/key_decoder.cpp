@@ -109,6 +109,8 @@ constexpr NoKey NoKeys[] = {
     {'?', 0, 'R', -1, 2},    // cursor position with its page (ESC [ ? row ; column ; page R)
     {'*', '$', 'y', -1, 0},  // mode reports (ESC [ ? 2004 ; 2 $ y, ESC [ 4 ; 2 $ y)
     {'*', 0, 'n', -1, 0},    // status reports (ESC [ 0 n, ESC [ ? 10 n)
+    {0, 0, 't', -1, 1},      // window reports (ESC [ 8 ; 24 ; 80 t)
+    {'?', 0, 'u', -1, 0},    // keyboard protocol flags (ESC [ ? 1 u)
 };
 
 // Alt with a letter or a digit: the PC scan code of that key.

@@ -37,7 +37,8 @@ struct InputCodeset {
 // timeout), bracketed-paste marks (ESC [ 200 ~, ESC [ 201 ~), focus reports (ESC [ I, ESC [ O),
 // mouse reports (X10 ESC [ M and three bytes, SGR ESC [ < .. M or m, urxvt ESC [ .. M), and the
 // replies terminals send (device attributes ESC [ ? .. c and ESC [ > .. c, cursor position
-// ESC [ r ; c R and ESC [ ? r ; c ; p R, mode reports ESC [ .. $ y, status reports ESC [ .. n).
+// ESC [ r ; c R and ESC [ ? r ; c ; p R, mode reports ESC [ .. $ y, status reports ESC [ .. n,
+// window reports ESC [ .. t, keyboard protocol flags ESC [ ? .. u).
 // A cursor position on row 1 in columns 2 to 16 is the modified F3 (ESC [ 1 ; m R) it cannot be
 // told from. Any other complete or timed-out sequence, an invalid, overlong or cut UTF-8
 // sequence and a character code page 437 lacks are each one key without a character.

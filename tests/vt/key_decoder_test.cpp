@@ -173,11 +173,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "\x1b]52;c;" + std::string(1600, 'A') + "1E39\r\x07" + "6\x1bP" +
                        std::string(5000, 'x') + "1E39\r\x1b\\7",
                    {character('6'), character('7')}},
-        DecodeCase{"TerminalRepliesAreNoKeys",
-                   "\x1b[?1;2c1\x1b[>41;330;0c2\x1b[12;40R3\x1b[?12;40;1R4\x1b[?2004;2$y5"
-                   "\x1b[4;2$y6\x1b[0n7\x1b[1;1R8",
-                   {character('1'), character('2'), character('3'), character('4'), character('5'),
-                    character('6'), character('7'), character('8')}},
+        DecodeCase{
+            "TerminalRepliesAreNoKeys",
+            "\x1b[?1;2c1\x1b[>41;330;0c2\x1b[12;40R3\x1b[?12;40;1R4\x1b[?2004;2$y5"
+            "\x1b[4;2$y6\x1b[0n7\x1b[1;1R8\x1b[8;24;80t9\x1b[?1u0",
+            {character('1'), character('2'), character('3'), character('4'), character('5'),
+             character('6'), character('7'), character('8'), character('9'), character('0')}},
         DecodeCase{"ModifiedF3IsF3AndNotACursorPosition",
                    "\x1b[R\x1b[1;2R\x1b[1;5R",
                    {scan(61), scan(61), scan(61)}},
