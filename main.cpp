@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/lifecycle.h"
+#include "flow/key_code_viewer.h"
 #include "flow/program_flow.h"
 #include "flow/screen_texts.h"
 
@@ -42,19 +43,37 @@ std::vector<std::string> givenArguments(int argc, char** argv) {
 }  // namespace wheelbase
 #endif
 
+namespace {
+
+using namespace wheelbase;
+
+// The program on the terminal, taken over and handed back by the lifecycle; `keyBytes`, if
+// any, gets every read of key bytes.
+int runOnTheTerminal(const Lifecycle::Program& program, KeyBytesLog* keyBytes = nullptr) {
+  MachinePlatform platform(ScreenTexts::SmallestTerminal);
+  if (keyBytes != nullptr) platform.logKeyBytes(*keyBytes);
+  return Lifecycle(platform).run(program);
+}
+
+}  // namespace
+
 int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
-  using namespace wheelbase;
 #ifndef __EMSCRIPTEN__
   if (const std::vector<std::string> given = givenArguments(argc, argv); !given.empty()) {
     const std::vector<std::string_view> arguments(given.begin(), given.end());
+    if (CommandLine::asksForKeyCodes(arguments)) {
+      KeyCodeViewer viewer;
+      return runOnTheTerminal(
+          [&](TextScreen& screen, Keyboard& keyboard, Clock&) { viewer.run(screen, keyboard); },
+          &viewer);
+    }
     MachineStreams streams;
     return CommandLine({streams.output(), streams.errors(), streams.input()}, streams.codeset(),
                        MachineConventions)
         .run(arguments);
   }
 #endif
-  MachinePlatform platform(ScreenTexts::SmallestTerminal);
-  return Lifecycle(platform).run([](TextScreen& screen, Keyboard& keyboard, Clock& clock) {
+  return runOnTheTerminal([](TextScreen& screen, Keyboard& keyboard, Clock& clock) {
     ProgramFlow(screen, keyboard, clock).run();
   });
 }

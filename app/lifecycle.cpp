@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "console/notice_key_filter.h"
+
 namespace wheelbase {
 namespace {
 
@@ -58,7 +60,8 @@ std::optional<Lifecycle::Ending> Lifecycle::startUp() {
 Lifecycle::Ending Lifecycle::runOnTerminal(const Program& program) {
   const std::unique_ptr<TerminalSession> session = platform_.takeOver();
   TextScreen screen(TextScreen::MaxColumns, TextScreen::MaxRows, session->display());
-  Keyboard keyboard(session->keys(), screen);
+  NoticeKeyFilter keys(session->keys(), session->display());
+  Keyboard keyboard(keys, screen);
   Clock clock(session->time());
   try {
     program(screen, keyboard, clock);

@@ -7,7 +7,7 @@
 namespace wheelbase {
 namespace {
 
-enum class Option { Explain, Help, Version, EndOfOptions };
+enum class Option { Explain, Help, Version, KeyCodes, EndOfOptions };
 
 // Every option by each of its names.
 struct OptionName {
@@ -15,8 +15,9 @@ struct OptionName {
   Option option;
 };
 constexpr OptionName Options[] = {
-    {"--explain", Option::Explain}, {"-h", Option::Help},         {"--help", Option::Help},
-    {"--version", Option::Version}, {"--", Option::EndOfOptions},
+    {"--explain", Option::Explain},   {"-h", Option::Help},
+    {"--help", Option::Help},         {"--version", Option::Version},
+    {"--keycodes", Option::KeyCodes}, {"--", Option::EndOfOptions},
 };
 
 // How wide a value and what was left of it stand in a note.
@@ -81,6 +82,7 @@ std::string CommandLine::usage() const {
          "       wheelbase-speed VALUE...            the impact speed for each value\n"
          "       wheelbase-speed -                   the same for each line of input\n"
          "       wheelbase-speed --explain VALUE...  each computation step by step\n"
+         "       wheelbase-speed --keycodes          what each key sends (on a terminal)\n"
          "\n"
          "A value is a motorcycle's wheelbase reduction in inches, read as the screen's\n"
          "entry reads a typed line. For each value one line: the value, a tab, and the\n"
@@ -101,6 +103,8 @@ std::string CommandLine::usage() const {
          also +
          "\n"
          "  --version    the program's name and version\n"
+         "  --keycodes   for each key pressed, the bytes the terminal sent and the PC key\n"
+         "               code made of them, until the same key comes three times in a row\n"
          "  --           the end of the options: every argument after it is a value\n"
          "An argument that starts with - and a digit or a point is a value (-5, -.5).\n"
          "\n"
@@ -138,6 +142,9 @@ CommandLine::Request CommandLine::parse(std::span<const std::string_view> argume
       case Option::Version:
         request.version = true;
         break;
+      case Option::KeyCodes:
+        request.keycodes = true;
+        break;
       case Option::EndOfOptions:
         optionsEnded = true;
         break;
@@ -153,6 +160,7 @@ int CommandLine::answer(const Request& request) {
                                      TextEscaper::Quotes::None) +
                       "'");
   }
+  if (request.keycodes) return usageError("--keycodes takes no other argument");
   if (request.help) {
     output_.write(usage());
   } else if (request.version) {

@@ -51,12 +51,18 @@ class CommandLine {
 
   // `arguments` without the program's name; at least one.
   int run(std::span<const std::string_view> arguments);
+  // Whether the arguments ask for the key-code viewer, which takes over the terminal: the
+  // option --keycodes alone.
+  static bool asksForKeyCodes(std::span<const std::string_view> arguments) {
+    return arguments.size() == 1 && arguments[0] == "--keycodes";
+  }
 
  private:
   struct Request {
     bool explain = false;
     bool help = false;
     bool version = false;
+    bool keycodes = false;                 // with other arguments: a usage error
     std::vector<std::string_view> values;  // "-": the lines of standard input
     std::string_view unknown;              // the first option not known
   };

@@ -28,6 +28,9 @@ class Display {
  public:
   virtual ~Display() = default;
   virtual void show(const TextScreen& screen) = 0;
+  // Whether the display shows the too-small notice in place of the screen; a display that is
+  // always large enough never does.
+  virtual bool showsNotice() const { return false; }
 };
 
 // The platform's keyboard queue: key presses in the order typed.
@@ -94,6 +97,14 @@ class TerminalSession {
   virtual TimeSource& time() = 0;
 };
 
+// Where a platform that reads its keys as bytes from a terminal puts every read as it comes, for
+// the key-code viewer.
+class KeyBytesLog {
+ public:
+  virtual ~KeyBytesLog() = default;
+  virtual void bytesRead(std::string_view bytes) = 0;
+};
+
 // The machine before the terminal is taken over: the start-up checks and the standard streams.
 class Platform {
  public:
@@ -119,6 +130,9 @@ class Platform {
   // Called once, last, when the terminal is handed back (or was never taken): what the
   // platform must still do for what is left on the terminal. Nothing on most.
   virtual void ended([[maybe_unused]] RunEnd how) {}
+  // From the next takeOver on, every read of key bytes also goes to `log`. A platform whose
+  // keys are no bytes (a console's key events) gives it nothing.
+  virtual void logKeyBytes(KeyBytesLog& log) { static_cast<void>(log); }
 };
 
 // Reserves room for `count` elements in a buffer; false when the memory is not granted.

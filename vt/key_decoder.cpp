@@ -1,5 +1,6 @@
 #include "vt/key_decoder.h"
 
+#include <algorithm>
 #include <array>
 
 #include "console/code_page_437.h"
@@ -10,6 +11,7 @@ namespace {
 constexpr std::uint8_t Esc = 0x1B;
 constexpr KeyPress EscKey{27, ScanCode::Esc};
 constexpr KeyPress UnknownKey{0, ScanCode::None};
+constexpr KeyPress ShiftTabKey{0, ScanCode::Tab};
 
 // Single bytes that are not their own character code on the PC keyboard.
 struct ByteKey {
@@ -73,13 +75,43 @@ constexpr KeypadKey KeypadKeys[] = {
     {'j', {'*', ScanCode::None}}, {'o', {'/', ScanCode::None}}, {'X', {'=', ScanCode::None}},
 };
 
-// Reports a terminal sends on its own when another program left a mode on (bracketed paste,
-// focus reporting): no key at all.
-struct Report {
-  char final;
-  int number;
+// A complete CSI or SS3 sequence taken apart: the introducer ('[' CSI, 'O' SS3, 'L' the Linux
+// console's ESC [ [), the private marker (< = > ?) and the last intermediate byte (0x20-0x2F),
+// if any, the number of parameters and the first two of them, and the final byte.
+struct Sequence {
+  char introducer = 0;
+  char marker = 0;
+  char intermediate = 0;
+  char final = 0;
+  int count = 0;
+  std::array<int, 2> numbers{};
 };
-constexpr Report NotKeys[] = {{'~', 200}, {'~', 201}, {'I', 0}, {'O', 0}};
+
+// Sequences that are no key at all: what terminals send as reports and replies, by themselves
+// or because another program left a mode on. On CSI only; marker '*' is any marker or none,
+// `first` -1 any first parameter.
+struct NoKey {
+  char marker;
+  char intermediate;
+  char final;
+  int first;
+  int leastCount;  // parameters it has at least
+};
+constexpr NoKey NoKeys[] = {
+    {0, 0, '~', 200, 1},     // bracketed paste begins
+    {0, 0, '~', 201, 1},     // bracketed paste ends
+    {0, 0, 'I', -1, 0},      // focus in
+    {0, 0, 'O', -1, 0},      // focus out
+    {'*', 0, 'M', -1, 1},    // mouse, SGR (ESC [ < b ; x ; y M) and urxvt (ESC [ b ; x ; y M)
+    {'*', 0, 'm', -1, 1},    // mouse button released, SGR
+    {'*', 0, 'c', -1, 0},    // device attributes (ESC [ ? 1 ; 2 c, ESC [ > 41 ; 330 ; 0 c)
+    {0, 0, 'R', -1, 2},      // cursor position (ESC [ row ; column R)
+    {'?', 0, 'R', -1, 2},    // cursor position with its page (ESC [ ? row ; column ; page R)
+    {'*', '$', 'y', -1, 0},  // mode reports (ESC [ ? 2004 ; 2 $ y, ESC [ 4 ; 2 $ y)
+    {'*', 0, 'n', -1, 0},    // status reports (ESC [ 0 n, ESC [ ? 10 n)
+    {0, 0, 't', -1, 1},      // window reports (ESC [ 8 ; 24 ; 80 t)
+    {'?', 0, 'u', -1, 0},    // keyboard protocol flags (ESC [ ? 1 u)
+};
 
 // Alt with a letter or a digit: the PC scan code of that key.
 constexpr std::string_view AltLetters{"qwertyuiop\0\0\0\0asdfghjkl\0\0\0\0\0zxcvbnm", 35};
@@ -107,31 +139,69 @@ std::optional<KeyPress> altKey(std::uint8_t byte) {
   return std::nullopt;
 }
 
-// The key of a complete sequence; nothing for a report that is no key.
-std::optional<KeyPress> sequenceKey(std::string_view sequence) {
-  const bool linuxForm = sequence.size() >= 4 && sequence[2] == '[';
-  const char introducer = linuxForm ? 'L' : sequence[1];
-  const char final = sequence.back();
-  if (introducer == 'O') {
-    for (const KeypadKey& entry : KeypadKeys) {
-      if (entry.final == final) return entry.key;
+// The sequence in its parts. The modified forms of a key (ESC [ 1 ; m X and ESC [ n ; m ~, the
+// modifier m from 2 to 16) are folded into the key itself, so the look-ups see one form.
+Sequence parse(std::string_view bytes) {
+  Sequence sequence;
+  const bool linuxForm = bytes.size() >= 4 && bytes[2] == '[';
+  sequence.introducer = linuxForm ? 'L' : bytes[1];
+  sequence.final = bytes.back();
+  std::string_view parameters = bytes.substr(linuxForm ? 3 : 2);
+  parameters.remove_suffix(1);
+  if (!parameters.empty() && parameters[0] >= '<' && parameters[0] <= '?') {
+    sequence.marker = parameters[0];
+    parameters.remove_prefix(1);
+  }
+  std::size_t at = 0;  // the parameter the digits belong to
+  for (const char c : parameters) {
+    if (c >= '0' && c <= '9') {
+      sequence.count = std::max(sequence.count, static_cast<int>(at) + 1);
+      if (at < sequence.numbers.size() && sequence.numbers[at] <= 1000) {
+        sequence.numbers[at] = sequence.numbers[at] * 10 + (c - '0');
+      }
+    } else if (c == ';' || c == ':') {
+      sequence.count = static_cast<int>(++at) + 1;
+    } else if (c >= 0x20 && c <= 0x2F) {
+      sequence.intermediate = c;
     }
   }
-  const bool parameters = sequence.size() > 3;
-  if (introducer == '[' && parameters && (final == 'M' || final == 'm')) return std::nullopt;
-  int number = 0;
-  for (std::size_t i = linuxForm ? 3 : 2; i + 1 < sequence.size(); ++i) {
-    if (sequence[i] < '0' || sequence[i] > '9') break;
-    number = number * 10 + (sequence[i] - '0');
-    if (number > 1000) break;
+  const bool modified = sequence.count == 2 && sequence.marker == 0 && sequence.numbers[1] >= 2 &&
+                        sequence.numbers[1] <= 16;
+  if (modified && sequence.final == '~') sequence.count = 1;
+  if (modified && sequence.final != '~' && sequence.numbers[0] == 1) {
+    sequence.count = 0;
+    sequence.numbers[0] = 0;
   }
+  return sequence;
+}
+
+bool isNoKey(const Sequence& sequence) {
+  if (sequence.introducer != '[') return false;
+  for (const NoKey& entry : NoKeys) {
+    const bool matches =
+        entry.final == sequence.final && entry.intermediate == sequence.intermediate &&
+        (entry.marker == '*' || entry.marker == sequence.marker) &&
+        (entry.first < 0 || (sequence.count > 0 && entry.first == sequence.numbers[0])) &&
+        sequence.count >= entry.leastCount;
+    if (matches) return true;
+  }
+  return false;
+}
+
+// The key of a complete sequence; nothing for a sequence that is no key.
+std::optional<KeyPress> sequenceKey(std::string_view bytes) {
+  const Sequence sequence = parse(bytes);
+  if (sequence.introducer == 'O') {
+    for (const KeypadKey& entry : KeypadKeys) {
+      if (entry.final == sequence.final) return entry.key;
+    }
+  }
+  if (isNoKey(sequence)) return std::nullopt;
+  if (sequence.marker != 0 || sequence.intermediate != 0) return UnknownKey;
   for (const SequenceKey& entry : SequenceKeys) {
-    const bool matches = entry.introducer == introducer && entry.final == final &&
-                         (entry.number < 0 || entry.number == number);
+    const bool matches = entry.introducer == sequence.introducer && entry.final == sequence.final &&
+                         (entry.number < 0 || entry.number == sequence.numbers[0]);
     if (matches) return KeyPress{0, entry.scanCode};
-  }
-  for (const Report& report : NotKeys) {
-    if (introducer == '[' && report.final == final && report.number == number) return std::nullopt;
   }
   return UnknownKey;
 }
@@ -220,7 +290,7 @@ void KeyDecoder::decode(std::uint8_t byte) {
       sequence(byte);
       break;
     case State::MouseReport:
-      if (++stringLength_ == 3) state_ = State::Ground;
+      if (++mouseBytes_ == 3) state_ = State::Ground;
       break;
     case State::StringOrAlt:
       startString(false);
@@ -292,6 +362,11 @@ void KeyDecoder::escape(std::uint8_t byte) {
     case Esc:
       push(EscKey);
       return;
+    case '\t':  // the Linux console's Shift+Tab
+      push(ShiftTabKey);
+      sequence_.clear();
+      state_ = State::Ground;
+      return;
     default:
       break;
   }
@@ -312,7 +387,7 @@ void KeyDecoder::sequence(std::uint8_t byte) {
   }
   if (sequence_ == "\x1b[" && byte == 'M') {  // an X10 mouse report: three bytes follow
     sequence_.clear();
-    stringLength_ = 0;
+    mouseBytes_ = 0;
     state_ = State::MouseReport;
     return;
   }
@@ -332,14 +407,14 @@ void KeyDecoder::sequence(std::uint8_t byte) {
 
 void KeyDecoder::startString(bool endsAtBell) {
   sequence_.clear();
-  stringLength_ = 0;
   stringEndsAtBell_ = endsAtBell;
   stringEscape_ = false;
   state_ = State::String;
 }
 
-// The string ends at its terminator, or after MaxString bytes; an ESC inside it that does
-// not end it begins a new sequence.
+// The string ends at its terminator, however long it is: nothing of it is kept, so a string
+// of any length costs no memory (one that never ends is settled by the escape timeout). An
+// ESC inside it that does not end it begins a new sequence.
 void KeyDecoder::string(std::uint8_t byte) {
   if (stringEscape_ && byte != '\\') {
     sequence_.assign(1, static_cast<char>(Esc));
@@ -349,7 +424,7 @@ void KeyDecoder::string(std::uint8_t byte) {
   }
   const bool ends = stringEscape_ || (stringEndsAtBell_ && byte == '\a');
   stringEscape_ = byte == Esc;
-  if (ends || ++stringLength_ >= MaxString) state_ = State::Ground;
+  if (ends) state_ = State::Ground;
 }
 
 void KeyDecoder::finishSequence() {

@@ -30,17 +30,21 @@ struct InputCodeset {
 // ESC [ 1 5 ~, ESC [ [ A), modified forms (ESC [ 1 ; m X, ESC [ n ; m ~) taken as the key
 // itself; the application keypad (ESC O p .. ESC O y, n, M, k, l, m, j, o, X) as the
 // characters it stands for; ESC + letter or digit as Alt with it, and ESC + any other
-// character as Esc and then that character; characters that code page 437 has.
+// character as Esc and then that character; ESC Tab (the Linux console's Shift+Tab) as
+// Shift+Tab; characters that code page 437 has.
 // No key at all: the strings terminals send as one unit (OSC ESC ] .. BEL or ESC \, DCS ESC P,
-// SOS ESC X, PM ESC ^, APC ESC _, each to ESC \), bracketed-paste marks (ESC [ 200 ~,
-// ESC [ 201 ~), focus reports (ESC [ I, ESC [ O) and mouse reports (X10 ESC [ M and three bytes,
-// SGR ESC [ < .. M or m, urxvt ESC [ .. M). Any other complete or timed-out sequence, an
-// invalid, overlong or cut UTF-8 sequence and a character code page 437 lacks are each one key
-// without a character.
+// SOS ESC X, PM ESC ^, APC ESC _, each to ESC \, of any length, or ended by the escape
+// timeout), bracketed-paste marks (ESC [ 200 ~, ESC [ 201 ~), focus reports (ESC [ I, ESC [ O),
+// mouse reports (X10 ESC [ M and three bytes, SGR ESC [ < .. M or m, urxvt ESC [ .. M), and the
+// replies terminals send (device attributes ESC [ ? .. c and ESC [ > .. c, cursor position
+// ESC [ r ; c R and ESC [ ? r ; c ; p R, mode reports ESC [ .. $ y, status reports ESC [ .. n,
+// window reports ESC [ .. t, keyboard protocol flags ESC [ ? .. u).
+// A cursor position on row 1 in columns 2 to 16 is the modified F3 (ESC [ 1 ; m R) it cannot be
+// told from. Any other complete or timed-out sequence, an invalid, overlong or cut UTF-8
+// sequence and a character code page 437 lacks are each one key without a character.
 class KeyDecoder {
  public:
   static constexpr std::chrono::milliseconds EscapeTimeout{50};
-  static constexpr std::size_t MaxString = 1024;  // a longer string ends there
 
   explicit KeyDecoder(const InputCodeset& codeset) : codeset_(codeset) {}
 
@@ -84,7 +88,7 @@ class KeyDecoder {
   char32_t utf8Value_ = 0;
   char32_t utf8Minimum_ = 0;
   int utf8Remaining_ = 0;
-  std::size_t stringLength_ = 0;  // bytes of the string so far, or of the mouse report
+  int mouseBytes_ = 0;  // bytes of the X10 mouse report so far
   bool stringEndsAtBell_ = false;
   bool stringEscape_ = false;  // the string's last byte was ESC: ESC \ ends it
   bool afterEnter_ = false;    // the last byte of this read was the CR of an Enter

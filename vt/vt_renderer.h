@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "console/frame_emitter.h"
 #include "console/frame_policy.h"
@@ -18,10 +19,16 @@ namespace wheelbase {
 // ESC [ m, ESC [ r, ESC [ ? 6 l, ESC [ 4 l, ESC ( B, SI and ESC [ ? 7 h once before the first
 // drawing and again after the terminal was given back (modes another program may have left),
 // ESC [ r ; c H (cursor position), ESC [ n C / ESC [ n D / ESC [ c G, CR, BS and LF (short
-// moves), ESC [ ? 25 l / ESC [ ? 25 h (cursor hidden / shown), BEL (the tone), and glyphs.
+// moves), ESC [ ? 25 l / ESC [ ? 25 h (cursor hidden / shown), BEL (the tone), and glyphs;
+// CAN, ESC [ m, ESC [ ? 25 h, CR LF from a handler of a signal that ends the process.
 // No alternate screen, no colours, no scrolling: the terminal's own rows never move.
 class VtRenderer final : private FrameEmitter {
  public:
+  // What a signal that ends the process on the spot sends from its handler, prepared before
+  // the run: CAN ends any sequence the last write left cut short, then attributes off, the
+  // cursor shown, and the shell's prompt on a fresh row.
+  static constexpr std::string_view RescueBytes = "\x18\x1b[m\x1b[?25h\r\n";
+
   // `needed`: the smallest terminal that shows everything the program writes; a smaller one
   // gets a notice instead of the screen.
   VtRenderer(const GlyphTable& glyphs, ScreenSize needed) : glyphs_(glyphs), policy_(needed) {}

@@ -30,6 +30,8 @@ void KeyInput::read() {
   for (;;) {
     const ssize_t count = ::read(fd_, bytes, sizeof bytes);
     if (count > 0) {
+      if (log_ != nullptr)
+        log_->bytesRead(std::string_view(bytes, static_cast<std::size_t>(count)));
       const auto cooked = std::min(cookedLeft_, static_cast<std::size_t>(count));
       std::replace(bytes, bytes + cooked, '\n', '\r');
       cookedLeft_ -= cooked;

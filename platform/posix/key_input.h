@@ -17,9 +17,10 @@ class KeyInput final : public KeySource {
   static constexpr std::size_t QueueLimit = 4096;
 
   // `typedAhead`: the bytes waiting when the terminal became raw, typed while its line
-  // editing was on: among them a LF is an Enter.
-  KeyInput(int fd, const InputCodeset& codeset, std::size_t typedAhead, Waiter& waiter)
-      : fd_(fd), decoder_(codeset), waiter_(waiter), cookedLeft_(typedAhead) {}
+  // editing was on: among them a LF is an Enter. `log`, if any, gets every read as it came.
+  KeyInput(int fd, const InputCodeset& codeset, std::size_t typedAhead, Waiter& waiter,
+           KeyBytesLog* log = nullptr)
+      : fd_(fd), decoder_(codeset), waiter_(waiter), cookedLeft_(typedAhead), log_(log) {}
 
   std::optional<KeyPress> takeKey() override;
   void awaitKey() override;
@@ -31,6 +32,7 @@ class KeyInput final : public KeySource {
   KeyDecoder decoder_;
   Waiter& waiter_;
   std::size_t cookedLeft_;
+  KeyBytesLog* log_;
 };
 
 }  // namespace wheelbase

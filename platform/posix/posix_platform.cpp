@@ -41,7 +41,8 @@ void PosixPlatform::writeStandardError(std::string_view text) {
 }
 
 std::unique_ptr<TerminalSession> PosixPlatform::takeOver() {
-  return std::make_unique<PosixSession>(inputFd_, outputFd_, codeset_, glyphs_, needed_, buffer_);
+  return std::make_unique<PosixSession>(inputFd_, outputFd_, codeset_, glyphs_, needed_, buffer_,
+                                        keyBytesLog_);
 }
 
 }  // namespace wheelbase

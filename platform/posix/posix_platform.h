@@ -25,6 +25,7 @@ class PosixPlatform final : public Platform {
   void writeStandardOutput(std::string_view text) override;
   void writeStandardError(std::string_view text) override;
   std::unique_ptr<TerminalSession> takeOver() override;
+  void logKeyBytes(KeyBytesLog& log) override { keyBytesLog_ = &log; }
 
  private:
   int inputFd_;
@@ -33,6 +34,7 @@ class PosixPlatform final : public Platform {
   InputCodeset codeset_;
   GlyphTable glyphs_;
   std::string buffer_;  // the bytes of one screen update
+  KeyBytesLog* keyBytesLog_ = nullptr;
 };
 
 }  // namespace wheelbase

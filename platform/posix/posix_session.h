@@ -3,11 +3,13 @@
 #include <string>
 
 #include "console/platform.h"
+#include "platform/posix/fatal_signal_guard.h"
 #include "platform/posix/key_input.h"
 #include "platform/posix/screen_output.h"
 #include "platform/posix/signal_events.h"
 #include "platform/posix/system_time_source.h"
 #include "platform/posix/terminal_mode.h"
+#include "platform/posix/terminal_writer.h"
 #include "platform/posix/waiter.h"
 #include "vt/glyph_table.h"
 
@@ -16,14 +18,18 @@ namespace wheelbase {
 // The terminal taken over on a POSIX system. Each part takes its share in the constructor, in
 // the order of the members, and the destructor gives the shares back in reverse: the cursor
 // visible where the screen had it, then the terminal's settings, then the signals' actions.
+// Until the settings are given back, a signal that ends the process on the spot gives them
+// back from its handler.
 class PosixSession final : public TerminalSession {
  public:
   PosixSession(int inputFd, int outputFd, const InputCodeset& codeset, const GlyphTable& glyphs,
-               ScreenSize needed, std::string& buffer)
+               ScreenSize needed, std::string& buffer, KeyBytesLog* keyBytesLog = nullptr)
       : mode_(inputFd),
-        output_(outputFd, glyphs, needed, buffer),
+        writer_(outputFd, signals_),
+        guard_(inputFd, mode_.found(), outputFd, writer_.flagsFound(), VtRenderer::RescueBytes),
+        output_(outputFd, writer_, glyphs, needed, buffer),
         waiter_(inputFd, signals_, mode_, output_),
-        keys_(inputFd, codeset, mode_.typedAhead(), waiter_),
+        keys_(inputFd, codeset, mode_.typedAhead(), waiter_, keyBytesLog),
         time_(waiter_) {}
 
   Display& display() override { return output_; }
@@ -33,6 +39,8 @@ class PosixSession final : public TerminalSession {
  private:
   SignalEvents signals_;
   TerminalMode mode_;
+  TerminalWriter writer_;
+  FatalSignalGuard guard_;
   ScreenOutput output_;
   Waiter waiter_;
   KeyInput keys_;

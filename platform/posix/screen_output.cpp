@@ -2,12 +2,11 @@
 
 #include <sys/ioctl.h>
 
-#include "platform/posix/write_all.h"
-
 namespace wheelbase {
 
-ScreenOutput::ScreenOutput(int fd, const GlyphTable& glyphs, ScreenSize needed, std::string& buffer)
-    : fd_(fd), renderer_(glyphs, needed), out_(buffer) {
+ScreenOutput::ScreenOutput(int fd, TerminalWriter& writer, const GlyphTable& glyphs,
+                           ScreenSize needed, std::string& buffer)
+    : fd_(fd), writer_(writer), renderer_(glyphs, needed), out_(buffer) {
   readSize();
 }
 
@@ -27,7 +26,7 @@ void ScreenOutput::handBack(HandBack how) {
   handedBack_ = true;
   out_.clear();
   renderer_.handBack(screen_, how, out_);
-  writeAll(fd_, out_);
+  writer_.write(out_);
   out_.clear();
 }
 
@@ -48,7 +47,7 @@ void ScreenOutput::readSize() {
 }
 
 void ScreenOutput::send() {
-  const bool sent = writeAll(fd_, out_);
+  const bool sent = writer_.write(out_);
   out_.clear();
   if (sent) return;
   lost_ = true;

@@ -4,23 +4,27 @@
 
 #include "console/platform.h"
 #include "console/text_screen.h"
+#include "platform/posix/terminal_writer.h"
 #include "vt/glyph_table.h"
 #include "vt/vt_renderer.h"
 
 namespace wheelbase {
 
 // The text screen on the terminal: after every screen operation the renderer's bytes for what
-// changed go out in one write. A write that fails means the terminal is gone: the run ends
-// with RunInterrupted. The destructor hands the cursor back as at the end of the run.
+// changed go out in one write, which never blocks an ending signal (TerminalWriter). A write
+// that fails means the terminal is gone: the run ends with RunInterrupted. The destructor
+// hands the cursor back as at the end of the run.
 class ScreenOutput final : public Display {
  public:
   // `buffer` holds the bytes of one update; reserved at start, so drawing allocates nothing.
-  ScreenOutput(int fd, const GlyphTable& glyphs, ScreenSize needed, std::string& buffer);
+  ScreenOutput(int fd, TerminalWriter& writer, const GlyphTable& glyphs, ScreenSize needed,
+               std::string& buffer);
   ~ScreenOutput() override { handBack(HandBack::AtTheEnd); }
   ScreenOutput(const ScreenOutput&) = delete;
   ScreenOutput& operator=(const ScreenOutput&) = delete;
 
   void show(const TextScreen& screen) override;
+  bool showsNotice() const override { return renderer_.tooSmall(); }
   // The terminal's size read again and the screen drawn in full: after a resize.
   void repaint();
   // The cursor visible where `how` puts it; at the end, the screen's text in place of the
@@ -35,6 +39,7 @@ class ScreenOutput final : public Display {
   void send();
 
   int fd_;
+  TerminalWriter& writer_;
   VtRenderer renderer_;
   std::string& out_;
   const TextScreen* screen_ = nullptr;

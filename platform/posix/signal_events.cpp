@@ -77,17 +77,28 @@ SignalEvents::~SignalEvents() {
 }
 
 std::uint8_t SignalEvents::take() {
-  std::uint8_t events = 0;
+  collect();
+  const std::uint8_t events = pending_;
+  pending_ = 0;
+  return events;
+}
+
+bool SignalEvents::ending() {
+  collect();
+  return ending_;
+}
+
+void SignalEvents::collect() {
   unsigned char bytes[64];
   ssize_t count;
   while ((count = read(readFd_, bytes, sizeof bytes)) > 0) {
     for (ssize_t i = 0; i < count; ++i) {
       for (const SignalEvent& entry : Answered) {
-        if (entry.signal == bytes[i]) events |= entry.event;
+        if (entry.signal == bytes[i]) pending_ |= entry.event;
       }
     }
   }
-  return events;
+  ending_ = ending_ || (pending_ & (Terminate | HangUp)) != 0;
 }
 
 void SignalEvents::stopProcess() {

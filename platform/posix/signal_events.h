@@ -31,13 +31,23 @@ class SignalEvents {
   int fd() const { return readFd_; }
   // The events recorded since the last call, as a set of Event bits.
   std::uint8_t take();
+  // Whether SIGTERM or SIGHUP has been recorded: the run is ending, taken or not. What else was
+  // recorded is kept for take().
+  bool ending();
+  // Whether events were recorded and read from the pipe but not yet taken (during a write).
+  bool pending() const { return pending_ != 0; }
   // Stops the process with the default action of SIGTSTP, then takes the handler back.
   static void stopProcess();
 
  private:
+  // Adds what the handlers wrote into the pipe to the events not yet taken.
+  void collect();
+
   int readFd_ = -1;
   int writeFd_ = -1;
   struct sigaction saved_[AnsweredCount] = {};
+  std::uint8_t pending_ = 0;
+  bool ending_ = false;
 };
 
 }  // namespace wheelbase

@@ -17,7 +17,7 @@ TerminalMode::TerminalMode(int fd) : fd_(fd) {
 void TerminalMode::handBack() {
   if (!raw_) return;
   raw_ = false;
-  tcsetattr(fd_, TCSADRAIN, &*saved_);
+  tcsetattr(fd_, TCSANOW, &*saved_);
 }
 
 void TerminalMode::resume() {
@@ -30,7 +30,7 @@ void TerminalMode::resume() {
   raw.c_cflag = (raw.c_cflag & ~static_cast<tcflag_t>(CSIZE | PARENB)) | CS8;
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
-  tcsetattr(fd_, TCSADRAIN, &raw);
+  tcsetattr(fd_, TCSANOW, &raw);
   raw_ = true;
 }
 

@@ -41,6 +41,7 @@ void Waiter::serveSignals() {
 }
 
 bool Waiter::wait(std::optional<Instant> deadline, bool forInput) {
+  if (signals_.pending()) return false;  // read from the pipe during a write: served first
   pollfd fds[2] = {
       {signals_.fd(), POLLIN, 0},
       {terminalFd_, static_cast<short>(forInput ? POLLIN : 0), 0},

@@ -25,6 +25,7 @@ class ConsoleOutput final : public Display {
   ConsoleOutput& operator=(const ConsoleOutput&) = delete;
 
   void show(const TextScreen& screen) override;
+  bool showsNotice() const override { return renderer_.tooSmall(); }
   // The window's size read again and the screen drawn in full: after a resize.
   void repaint();
   // The window read again, and the screen drawn in full if its size or place changed.

@@ -206,6 +206,8 @@ TEST(CommandLine, OptionsAndUsageErrors) {
       {{"5", "-x"}, 2, "", "wheelbase-speed: unknown option '-x'" + see},
       {{"-\x1b]0;x\x07"}, 2, "", "wheelbase-speed: unknown option '-\\x1B]0;x\\x07'" + see},
       {{"--explain"}, 2, "", "wheelbase-speed: no value given" + see},
+      {{"5", "--keycodes"}, 2, "", "wheelbase-speed: --keycodes takes no other argument" + see},
+      {{"--", "--keycodes"}, 1, "--keycodes\tnot a number\n", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.front());
@@ -345,6 +347,14 @@ TEST(CommandLine, AnUnexpectedExceptionIsOneLineAndStatus70) {
     EXPECT_EQ(machine.run({"5", "-"}).status, CommandLine::Status::InternalFault);
     EXPECT_EQ(machine.errors.text(), c.line);
   }
+}
+
+TEST(CommandLine, OnlyKeycodesAloneAsksForTheViewer) {
+  using Arguments = std::vector<std::string_view>;
+  EXPECT_TRUE(CommandLine::asksForKeyCodes(Arguments{"--keycodes"}));
+  EXPECT_FALSE(CommandLine::asksForKeyCodes(Arguments{"--keycodes", "5"}));
+  EXPECT_FALSE(CommandLine::asksForKeyCodes(Arguments{"--", "--keycodes"}));
+  EXPECT_FALSE(CommandLine::asksForKeyCodes(Arguments{"--keycode"}));
 }
 
 TEST(CommandLine, ExplainsTheComputationStepByStep) {

@@ -1,9 +1,12 @@
 // What users and terminals do to a full-screen program: floods of keys, the terminal going
 // away, signals in every kind of wait, suspend and resume, storms of resizes.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 
+#include <cstdint>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <string>
 
@@ -107,6 +110,109 @@ TEST(Reliability, SigtermAndSighupInAnyWaitRestoreTheTerminal) {
       EXPECT_EQ(session.waitExit(), 128 + signal);
       expectTerminalGivenBack(session);
     }
+  }
+}
+
+// What the program does with each signal sent from outside, besides those it answers in its
+// loop (resize, SIGTERM, SIGHUP, suspend and resume).
+enum class Outcome {
+  Ignored,     // as the keys are: the program goes on
+  EndsOnSpot,  // the terminal given back from the handler, then the signal's own action
+};
+struct SignalCase {
+  const char* name;
+  int signal;
+  Outcome outcome;
+  // Valgrind passes it on to the program when it comes from outside (it keeps the crashes,
+  // which it takes for its own faults, and a few signals for itself).
+  bool underValgrind = true;
+};
+const SignalCase SignalCases[] = {
+    {"SIGINT", SIGINT, Outcome::Ignored},
+    {"SIGQUIT", SIGQUIT, Outcome::Ignored},
+    {"SIGPIPE", SIGPIPE, Outcome::Ignored},
+    {"SIGUSR1", SIGUSR1, Outcome::EndsOnSpot},
+    {"SIGUSR2", SIGUSR2, Outcome::EndsOnSpot},
+    {"SIGALRM", SIGALRM, Outcome::EndsOnSpot},
+    {"SIGXCPU", SIGXCPU, Outcome::EndsOnSpot},
+    {"SIGXFSZ", SIGXFSZ, Outcome::EndsOnSpot},
+    {"SIGVTALRM", SIGVTALRM, Outcome::EndsOnSpot},
+    {"SIGPROF", SIGPROF, Outcome::EndsOnSpot},
+    {"SIGPWR", SIGPWR, Outcome::EndsOnSpot},
+    {"SIGIO", SIGIO, Outcome::EndsOnSpot},
+    {"SIGSTKFLT", SIGSTKFLT, Outcome::EndsOnSpot, false},
+    {"SIGRTMIN", SIGRTMIN, Outcome::EndsOnSpot},
+    {"SIGRTMAX", SIGRTMAX, Outcome::EndsOnSpot, false},
+    {"SIGSEGV", SIGSEGV, Outcome::EndsOnSpot, false},
+    {"SIGBUS", SIGBUS, Outcome::EndsOnSpot, false},
+    {"SIGFPE", SIGFPE, Outcome::EndsOnSpot, false},
+    {"SIGILL", SIGILL, Outcome::EndsOnSpot, false},
+    {"SIGABRT", SIGABRT, Outcome::EndsOnSpot},
+    {"SIGTRAP", SIGTRAP, Outcome::EndsOnSpot, false},
+    {"SIGSYS", SIGSYS, Outcome::EndsOnSpot, false},
+};
+
+// Each signal on the help screen, whose cursor is hidden: what is left raw or hidden shows.
+TEST(Reliability, EverySignalFromOutsideIsIgnoredOrGivesTheTerminalBackAsItEnds) {
+  PtySession::Options options = program();
+  // The sanitizers' own crash handlers would report these crashes and exit.
+  options.environment.push_back("ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0");
+  for (const SignalCase& c : SignalCases) {
+    SCOPED_TRACE(c.name);
+    PtySession session(options);
+    if (session.underWrapper() && !c.underValgrind) continue;
+    bringTo(session, waits()[1]);
+    ASSERT_FALSE(session.screen().cursorVisible());
+    session.signal(c.signal);
+    switch (c.outcome) {
+      case Outcome::Ignored:
+        // A key answered after the signal was sent: the signal was delivered and the program
+        // went on.
+        session.send("x");
+        EXPECT_TRUE(session.waitFor(
+            [](const VtermScreen& s) { return titleShown(s) && s.cursorVisible(); }));
+        EXPECT_FALSE(session.waitExit(std::chrono::milliseconds(0)).has_value());
+        break;
+      case Outcome::EndsOnSpot:
+        EXPECT_EQ(session.waitExit(), 128 + c.signal);
+        EXPECT_TRUE(session.endedBySignal());
+        expectTerminalGivenBack(session);
+        break;
+    }
+  }
+}
+
+// The terminal stops reading (a frozen emulator, a hung connection) and the program is made to
+// repaint until its writes no longer get through; the signal still ends it at once.
+TEST(Reliability, SigtermAndSighupEndTheProgramAtOnceWhileTheTerminalDoesNotRead) {
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    PtySession session(program());
+    bringTo(session, waits()[0]);
+    const pid_t pid = session.programPid();
+    // Each resize repaints in full (more than 100 bytes even for the blank title screen); once
+    // three in a row get less than that through, the terminal is full.
+    int stalled = 0;
+    for (int i = 0; i < 2000 && stalled < 3; ++i) {
+      const std::uint64_t before = processCounter(pid, "wchar:");
+      session.resize(i % 2 == 0 ? 30 : 25, i % 2 == 0 ? 100 : 80);
+      const auto deadline = std::chrono::steady_clock::now() + 200ms;
+      while (processCounter(pid, "wchar:") < before + 100 &&
+             std::chrono::steady_clock::now() < deadline) {
+        poll(nullptr, 0, 1);
+      }
+      stalled = processCounter(pid, "wchar:") < before + 100 ? stalled + 1 : 0;
+    }
+    ASSERT_EQ(stalled, 3) << "the terminal never filled: " << processCounter(pid, "wchar:");
+    const auto sent = std::chrono::steady_clock::now();
+    session.signal(signal);
+    const auto status = session.waitExitWithoutReading(5s);
+    const auto took = std::chrono::steady_clock::now() - sent;
+    ASSERT_EQ(status, 128 + signal);
+    std::cout << "ended " << std::chrono::duration<double, std::milli>(took).count()
+              << " ms after the signal, the terminal not reading\n";
+    EXPECT_TRUE(sameSettings(session.settingsNow(), session.settingsBefore()));
+    EXPECT_FALSE(session.nonBlockingNow());
   }
 }
 

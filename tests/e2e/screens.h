@@ -3,6 +3,8 @@
 // What the end-to-end tests expect to read on the terminal, written from the screen layout.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
 #include <map>
 #include <string>
 #include <string_view>
@@ -150,6 +152,19 @@ inline std::map<int, std::string> farewellRows() {
 inline void expectTerminalGivenBack(const PtySession& session) {
   EXPECT_TRUE(session.screen().cursorVisible());
   EXPECT_TRUE(sameSettings(session.settingsNow(), session.settingsBefore()));
+  EXPECT_FALSE(session.nonBlockingNow());
+}
+
+// One of the kernel's counts of a process's input and output: "rchar:", the bytes it has read
+// so far; "wchar:", written.
+inline std::uint64_t processCounter(pid_t pid, std::string_view counter) {
+  std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+  std::string name;
+  std::uint64_t value = 0;
+  while (io >> name >> value) {
+    if (name == counter) return value;
+  }
+  return 0;
 }
 
 inline bool titleShown(const VtermScreen& s) {

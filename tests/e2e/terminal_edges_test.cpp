@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <fstream>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -93,36 +95,71 @@ TEST(TerminalEdges, TooFewDescriptorsRefuseTheStartWithTheTerminalUntouched) {
   expectTerminalGivenBack(session);
 }
 
-// A terminal of 40 columns shows the notice, wrapped; at the end the farewell or the error
-// report stays on it as plain lines cut at its width, the cursor below them.
+// A terminal of 40 columns shows the notice, wrapped; at the end the farewell, or the screen a
+// signal ended, stays on it as plain lines cut at its width, the cursor below them. (Keys
+// typed behind the notice are dropped: the terminal shrinks during the farewell's pause.)
 TEST(TerminalEdges, TheEndOnATooSmallTerminalLeavesTheLastScreensText) {
   const auto cut = [](std::string_view line) { return cutToCells(line, 40); };
-  {
-    PtySession session(program(25, 40));
-    ASSERT_TRUE(session.waitForRow(2, "80 x 24; this one is 40 x 25."));
-    EXPECT_EQ(session.screen().row(1), "wheelbase-speed needs a terminal of     ");
-    session.send("5\rnn");
-    EXPECT_EQ(session.waitExit(15s), 0);
-    session.drain(100ms);
-    const auto farewell = farewellRows();
+  // The screen's rows as plain lines cut at the width, the cursor at the start of a row.
+  const auto expectLeft = [&](const PtySession& session, const std::map<int, std::string>& rows,
+                              int cursorRow) {
     for (int r = 1; r <= 25; ++r) {
-      const auto it = farewell.find(r);
-      EXPECT_EQ(session.screen().row(r), cut(it == farewell.end() ? blanks(80) : it->second))
+      const auto it = rows.find(r);
+      EXPECT_EQ(session.screen().row(r), cut(it == rows.end() ? blanks(80) : it->second))
           << "row " << r;
     }
-    EXPECT_EQ(session.screen().cursorRow(), 22);
+    EXPECT_EQ(session.screen().cursorRow(), cursorRow);
     EXPECT_EQ(session.screen().cursorColumn(), 1);
+  };
+  {
+    PtySession session(program());
+    ASSERT_TRUE(session.waitFor(titleShown));
+    session.send("5\rnn");
+    ASSERT_TRUE(session.waitForRow(21, SignatureLine));
+    session.resize(25, 40);
+    ASSERT_TRUE(session.waitForRow(2, "80 x 24; this one is 40 x 25."));
+    EXPECT_EQ(session.screen().row(1), "wheelbase-speed needs a terminal of     ");
+    EXPECT_EQ(session.waitExit(15s), 0);
+    session.drain(100ms);
+    expectLeft(session, farewellRows(), 22);
   }
   {
     PtySession session(program(25, 40));
     ASSERT_TRUE(session.waitForRow(2, "80 x 24; this one is 40 x 25."));
-    session.send("9e99\r");
-    EXPECT_EQ(session.waitExit(), 6);
+    session.signal(SIGTERM);
+    EXPECT_EQ(session.waitExit(), 128 + SIGTERM);
     session.drain(100ms);
-    EXPECT_EQ(session.screen().row(12), cut(Prompt + "9e99"));
-    EXPECT_EQ(session.screen().row(14), cut(row(1, "Error 6  at pgm-ctr: 3")));
-    EXPECT_EQ(session.screen().cursorRow(), 15);
+    expectLeft(session, titleRows(""), 13);
   }
+}
+
+// What the kernel says the program is waiting in.
+std::string waitingIn(pid_t pid) {
+  std::ifstream wchan("/proc/" + std::to_string(pid) + "/wchan");
+  std::string where;
+  wchan >> where;
+  return where;
+}
+
+// A calculation and both answers typed behind the notice would end the program unseen.
+TEST(TerminalEdges, KeysTypedBehindTheTooSmallNoticeAreDropped) {
+  PtySession session(program(24, 79));
+  ASSERT_TRUE(session.waitFor([](const VtermScreen& s) {
+    return s.row(1).find("this one is 79 x 24.") != std::string::npos;
+  }));
+  const pid_t pid = session.programPid();
+  const std::uint64_t read = processCounter(pid, "rchar:");
+  session.send("5.1\rnn");
+  // Read, and dropped: the program has read them and waits again.
+  ASSERT_TRUE(session.waitFor([&](const VtermScreen&) {
+    return processCounter(pid, "rchar:") >= read + 6 && waitingIn(pid) == "do_sys_poll";
+  }));
+  session.resize(25, 80);
+  ASSERT_TRUE(
+      session.waitFor([](const VtermScreen& s) { return titleShown(s) && s.cursorVisible(); }));
+  session.send("7");
+  EXPECT_TRUE(session.waitFor([](const VtermScreen& s) { return rowsAre(s, titleRows("7")); }));
+  EXPECT_FALSE(session.waitExit(0ms).has_value());
 }
 
 TEST(TerminalEdges, AfterASignalEndingTheCursorIsAtTheStartOfTheNextRow) {

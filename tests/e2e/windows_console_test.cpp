@@ -204,35 +204,28 @@ TEST(WindowsConsole, AWindowEnlargedWithoutARecordIsDrawnByTheNextKey) {
     session.drain(20ms);
   }
   ASSERT_EQ(access(done.c_str(), F_OK), 0);
+  // Typed while the notice still shows, the key is dropped; the title comes back with it.
   session.send("1");
   ASSERT_TRUE(session.waitFor(titleShown));
-  expectRows(session.screen(), titleRows("1"));
+  expectRows(session.screen(), titleRows(""));
+  session.send("2");
+  ASSERT_TRUE(session.waitForRow(12, Prompt + "2"));
   std::remove(go.c_str());
   std::remove(done.c_str());
   rmdir(folder);
 }
 
-// In a console whose buffer is its window (wine's, and every pseudo-console pane) the end's
-// text scrolls up as on a terminal: its last line, the signature, stays, the cursor below it.
-TEST(WindowsConsole, TheEndInASmallConsoleKeepsEveryLineOfTheFarewell) {
+// Keys typed while a small console shows the notice are read and dropped: a calculation and
+// both answers typed there neither end the program nor wait for the next screen.
+TEST(WindowsConsole, KeysTypedBehindTheNoticeInASmallConsoleAreDropped) {
   PtySession::Options options = windowsProgram();
   options.rows = 20;
   options.columns = 60;
   PtySession session(options);
   ASSERT_TRUE(session.waitFor(tooSmallNoticeShown, 30s));
   session.send("5.1\rnn");
-  EXPECT_EQ(session.waitExit(20s), 0);
-  session.drain(100ms);
-  const auto farewell = farewellRows();
-  for (int r = 1; r <= 19; ++r) {
-    const auto it = farewell.find(r + 2);
-    EXPECT_EQ(session.screen().row(r),
-              cutToCells(it == farewell.end() ? blanks(80) : it->second, 60))
-        << "row " << r;
-  }
-  EXPECT_EQ(session.screen().row(20), blanks(60));
-  EXPECT_EQ(session.screen().cursorRow(), 20);
-  EXPECT_EQ(session.screen().cursorColumn(), 1);
+  EXPECT_FALSE(session.waitExit(12s).has_value()) << "the keys behind the notice ended the run";
+  EXPECT_TRUE(tooSmallNoticeShown(session.screen()));
 }
 
 // Wine's console sends Esc as its virtual key without a character.

@@ -51,6 +51,7 @@ PtySession::PtySession(const Options& options)
       words(options.wrapper.value_or(fromEnvironment != nullptr ? fromEnvironment : ""));
   wrapped_ = !command.empty();
   command.push_back(options.binary);
+  command.insert(command.end(), options.arguments.begin(), options.arguments.end());
   std::vector<std::string> environment = options.environment;
   if (const char* path = std::getenv("PATH")) environment.push_back(std::string("PATH=") + path);
   winsize size{};
@@ -79,6 +80,8 @@ PtySession::PtySession(const Options& options)
     dup2(slave_, 1);
     dup2(slave_, 2);
     close_range(3, ~0U, 0);  // the program starts with the three a shell gives it, no more
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);  // the signals that end it leave no core files behind
     if (options.openFiles) {
       const rlimit limit{*options.openFiles, *options.openFiles};
       setrlimit(RLIMIT_NOFILE, &limit);
@@ -165,17 +168,32 @@ void PtySession::drain(std::chrono::milliseconds duration) {
 }
 
 std::optional<int> PtySession::waitExit(std::chrono::milliseconds timeout) {
+  return waitExit(timeout, true);
+}
+
+std::optional<int> PtySession::waitExitWithoutReading(std::chrono::milliseconds timeout) {
+  return waitExit(timeout, false);
+}
+
+std::optional<int> PtySession::waitExit(std::chrono::milliseconds timeout, bool reading) {
   if (status_) return status_;
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   while (std::chrono::steady_clock::now() < deadline) {
     int raw = 0;
     if (wait4(pid_, &raw, WNOHANG, &usage_) == pid_) {
       status_ = statusOf(raw);
-      readAvailable(0);
-      readAvailable(0);
+      endedBySignal_ = WIFSIGNALED(raw);
+      if (reading) {
+        readAvailable(0);
+        readAvailable(0);
+      }
       return status_;
     }
-    readAvailable(10);
+    if (reading) {
+      readAvailable(10);
+    } else {
+      poll(nullptr, 0, 1);
+    }
   }
   return std::nullopt;
 }
@@ -225,6 +243,10 @@ termios PtySession::settingsNow() const {
   termios now{};
   tcgetattr(slave_, &now);
   return now;
+}
+
+bool PtySession::nonBlockingNow() const {
+  return (fcntl(slave_, F_GETFL) & O_NONBLOCK) != 0;
 }
 
 bool sameSettings(const termios& a, const termios& b) {

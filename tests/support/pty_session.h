@@ -21,6 +21,7 @@ class PtySession {
  public:
   struct Options {
     std::string binary;
+    std::vector<std::string> arguments;
     int rows = 25;
     int columns = 80;
     std::vector<std::string> environment = {"TERM=xterm-256color", "LANG=C.UTF-8",
@@ -58,6 +59,10 @@ class PtySession {
   void drain(std::chrono::milliseconds duration);
   // The exit status, or the signal as 128 + N; nothing if it did not end in time.
   std::optional<int> waitExit(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  // The same without reading the terminal meanwhile: a terminal that has stopped reading.
+  std::optional<int> waitExitWithoutReading(std::chrono::milliseconds timeout);
+  // Whether the program ended by a signal's own action rather than by exiting.
+  bool endedBySignal() const { return endedBySignal_; }
   void resize(int rows, int columns);
   // Signals the program itself (not its intermediate parent).
   void signal(int number);
@@ -73,12 +78,15 @@ class PtySession {
   pid_t pid() const { return pid_; }
   const termios& settingsBefore() const { return before_; }
   termios settingsNow() const;
+  // Whether the terminal's descriptor, which the program shares, is non-blocking now.
+  bool nonBlockingNow() const;
   std::size_t bytesReceived() const { return received_; }
   // The resources the program used, once it has ended.
   const rusage& usage() const { return usage_; }
 
  private:
   void readAvailable(int timeoutMs);
+  std::optional<int> waitExit(std::chrono::milliseconds timeout, bool reading);
 
   VtermScreen screen_;
   int master_ = -1;
@@ -87,6 +95,7 @@ class PtySession {
   termios before_{};
   std::size_t received_ = 0;
   std::optional<int> status_;
+  bool endedBySignal_ = false;
   rusage usage_{};
   bool underParent_ = false;
   bool wrapped_ = false;

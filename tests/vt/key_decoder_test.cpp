@@ -167,9 +167,22 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"AnEscInsideAStringThatDoesNotEndItBeginsAKey",
                    "\x1b]unfinished\x1b[A5",
                    {scan(72), character('5')}},
-        DecodeCase{"AStringEndsAfterItsLengthBound",
-                   "\x1b]" + std::string(KeyDecoder::MaxString, 'x') + "6",
-                   {character('6')}},
+        // An OSC 52 or colour reply far past 1,024 bytes, whose tail would read as a number
+        // too large to store and Enter if it were typed into the entry.
+        DecodeCase{"ALongStringIsDiscardedToItsTerminator",
+                   "\x1b]52;c;" + std::string(1600, 'A') + "1E39\r\x07" + "6\x1bP" +
+                       std::string(5000, 'x') + "1E39\r\x1b\\7",
+                   {character('6'), character('7')}},
+        DecodeCase{
+            "TerminalRepliesAreNoKeys",
+            "\x1b[?1;2c1\x1b[>41;330;0c2\x1b[12;40R3\x1b[?12;40;1R4\x1b[?2004;2$y5"
+            "\x1b[4;2$y6\x1b[0n7\x1b[1;1R8\x1b[8;24;80t9\x1b[?1u0",
+            {character('1'), character('2'), character('3'), character('4'), character('5'),
+             character('6'), character('7'), character('8'), character('9'), character('0')}},
+        DecodeCase{"ModifiedF3IsF3AndNotACursorPosition",
+                   "\x1b[R\x1b[1;2R\x1b[1;5R",
+                   {scan(61), scan(61), scan(61)}},
+        DecodeCase{"ShiftTabOfTheLinuxConsole", "\x1b\t5", {scan(15), character('5')}},
         DecodeCase{"AltPAlone", "\x1bP", {scan(25)}}, DecodeCase{"AltXAlone", "\x1bX", {scan(45)}},
         DecodeCase{"AltOAlone", "\x1bO", {scan(24)}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -209,6 +222,19 @@ TEST(KeyDecoder, AnUnendedStringEndsAtTheEscapeTimeoutAndTheNextKeyCounts) {
   EXPECT_TRUE(decoder.deadline());
   decoder.feed("7", start + 200ms);
   EXPECT_EQ(decoder.take(), character('7'));
+  EXPECT_EQ(decoder.queued(), 0u);
+}
+
+TEST(KeyDecoder, AStringPastItsBoundIsDiscardedUntilAPauseAndTheNextKeyCounts) {
+  KeyDecoder decoder(Utf8);
+  const Instant start{};
+  decoder.feed("\x1b]11;" + std::string(3000, '1'), start);
+  decoder.feed(std::string(3000, '2') + "\r", start + 40ms);
+  decoder.expire(start + 80ms);  // 40 ms after its last byte: still the string
+  EXPECT_EQ(decoder.queued(), 0u);
+  decoder.feed("3\r", start + 130ms);
+  EXPECT_EQ(decoder.take(), character('3'));
+  EXPECT_EQ(decoder.take(), key(13, 28));
   EXPECT_EQ(decoder.queued(), 0u);
 }
 

@@ -2,6 +2,7 @@
 // signals and a terminal that goes away end the run.
 #include "platform/posix/posix_session.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <signal.h>
@@ -11,9 +12,11 @@
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <ctime>
 
 #include "console/clock.h"
+#include "console/text_screen.h"
 
 namespace wheelbase {
 namespace {
@@ -100,6 +103,48 @@ TEST_F(PosixSessionTest, SigtermAndSighupInAWaitEndTheRunAndTheirHandlersGoWithT
     sigaction(signal, nullptr, &now);
     EXPECT_EQ(now.sa_handler, SIG_DFL);
   }
+}
+
+// A terminal that takes no more output, and SIGTERM recorded: the screen's write gives up
+// instead of blocking, and the next wait ends the run.
+TEST_F(PosixSessionTest, AWriteToATerminalThatDoesNotReadGivesWayToSigterm) {
+  PosixSession terminal = session();
+  TextScreen screen(TextScreen::MaxColumns, TextScreen::MaxRows, terminal.display());
+  const int flags = fcntl(output[1], F_GETFL);
+  fcntl(output[1], F_SETFL, flags | O_NONBLOCK);
+  const std::string filler(4096, 'x');
+  while (write(output[1], filler.data(), filler.size()) > 0) {
+  }
+  fcntl(output[1], F_SETFL, flags);
+  alarm(20);  // a write that blocks for good ends the test rather than holding it
+  raise(SIGTERM);
+  screen.clearScreen();
+  screen.writeText("given up");
+  const auto ended = interruption([&] { terminal.keys().awaitKey(); });
+  alarm(0);
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(ended->signal(), SIGTERM);
+  EXPECT_EQ(fcntl(output[1], F_GETFL), flags);
+}
+
+TEST_F(PosixSessionTest,
+       TheSignalsThatEndTheProcessAreHeldOnlyWithTheSessionAndIgnoredStayIgnored) {
+  const auto action = [](int signal) {
+    struct sigaction now {};
+    sigaction(signal, nullptr, &now);
+    return now.sa_handler;
+  };
+  std::signal(SIGUSR2, SIG_IGN);
+  {
+    PosixSession terminal = session();
+    EXPECT_NE(action(SIGUSR1), SIG_DFL);
+    EXPECT_NE(action(SIGRTMIN), SIG_DFL);
+    EXPECT_EQ(action(SIGUSR2), SIG_IGN);
+  }
+  EXPECT_EQ(action(SIGUSR1), SIG_DFL);
+  EXPECT_EQ(action(SIGRTMIN), SIG_DFL);
+  EXPECT_EQ(action(SIGUSR2), SIG_IGN);
+  std::signal(SIGUSR2, SIG_DFL);
 }
 
 TEST_F(PosixSessionTest, TheTerminalGoneEndsAWaitForAKeyAndAPause) {

@@ -1,0 +1,112 @@
+#include "platform/posix/fatal_signal_guard.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+namespace wheelbase {
+namespace {
+
+// The signals whose default action ends the process and that the program's loop does not
+// answer; the real-time signals are added from their range.
+constexpr int Fatal[] = {
+    SIGUSR1,   SIGUSR2, SIGALRM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
+    SIGSEGV,   SIGBUS,  SIGFPE,  SIGILL,  SIGABRT, SIGTRAP,   SIGSYS,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGIO
+    SIGIO,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+
+// What the handler needs, prepared before it is installed: the state a signal handler may
+// read. `armed` says the terminal is still to be given back.
+struct Rescue {
+  int inputFd = -1;
+  termios settings{};
+  bool haveSettings = false;
+  int outputFd = -1;
+  int outputFlags = -1;
+  std::array<char, FatalSignalGuard::MaxBytes> bytes{};
+  std::size_t length = 0;
+  struct sigaction previous[NSIG] = {};
+  bool installed[NSIG] = {};
+};
+Rescue rescue;
+volatile std::sig_atomic_t armed = 0;
+std::array<char, 64 * 1024> handlerStack;
+stack_t previousStack{};
+
+extern "C" void restoreAndEnd(int signal) {
+  const int savedErrno = errno;
+  if (armed != 0) {
+    armed = 0;
+    // A terminal that does not read gets what it takes at once; the rest is given up.
+    if (rescue.outputFlags >= 0) fcntl(rescue.outputFd, F_SETFL, rescue.outputFlags | O_NONBLOCK);
+    const ssize_t written = write(rescue.outputFd, rescue.bytes.data(), rescue.length);
+    static_cast<void>(written);
+    if (rescue.outputFlags >= 0) fcntl(rescue.outputFd, F_SETFL, rescue.outputFlags);
+    if (rescue.haveSettings) tcsetattr(rescue.inputFd, TCSANOW, &rescue.settings);
+  }
+  // The signal again, with the action it had: blocked while this handler runs, it ends the
+  // process as soon as the handler returns (a crash ends before its instruction runs again).
+  sigaction(signal, &rescue.previous[signal], nullptr);
+  raise(signal);
+  errno = savedErrno;
+}
+
+template <typename Visit>
+void forEachFatal(Visit visit) {
+  for (const int signal : Fatal) visit(signal);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) visit(signal);
+}
+
+}  // namespace
+
+FatalSignalGuard::FatalSignalGuard(int inputFd, const std::optional<termios>& settings,
+                                   int outputFd, int outputFlags, std::string_view bytes) {
+  rescue.inputFd = inputFd;
+  rescue.haveSettings = settings.has_value();
+  if (settings) rescue.settings = *settings;
+  rescue.outputFd = outputFd;
+  rescue.outputFlags = outputFlags;
+  rescue.length = std::min(bytes.size(), MaxBytes);
+  std::copy_n(bytes.begin(), rescue.length, rescue.bytes.begin());
+
+  stack_t stack{};
+  stack.ss_sp = handlerStack.data();
+  stack.ss_size = handlerStack.size();
+  sigaltstack(&stack, &previousStack);
+
+  struct sigaction action {};
+  action.sa_handler = restoreAndEnd;
+  sigfillset(&action.sa_mask);  // nothing else runs while the terminal is given back
+  action.sa_flags = SA_ONSTACK;
+  forEachFatal([&](int signal) {
+    struct sigaction& previous = rescue.previous[signal];
+    rescue.installed[signal] = sigaction(signal, nullptr, &previous) == 0 &&
+                               previous.sa_handler != SIG_IGN &&
+                               sigaction(signal, &action, nullptr) == 0;
+  });
+  armed = 1;
+}
+
+FatalSignalGuard::~FatalSignalGuard() {
+  armed = 0;
+  forEachFatal([](int signal) {
+    if (rescue.installed[signal]) sigaction(signal, &rescue.previous[signal], nullptr);
+    rescue.installed[signal] = false;
+  });
+  sigaltstack(&previousStack, nullptr);
+}
+
+}  // namespace wheelbase
