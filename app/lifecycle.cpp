@@ -80,8 +80,10 @@ Lifecycle::Ending Lifecycle::runtimeError(TextScreen& screen, const RuntimeError
 
 Lifecycle::Ending Lifecycle::endOf(const RunInterrupted& interruption) {
   switch (interruption.cause()) {
-    case RunInterrupted::Cause::Signal:
-      return {ExitStatus::SignalBase + interruption.signal(), RunEnd::Interrupted};
+    case RunInterrupted::Cause::HangUp:
+      return {ExitStatus::HungUp, RunEnd::Interrupted};
+    case RunInterrupted::Cause::Terminate:
+      return {ExitStatus::Terminated, RunEnd::Interrupted};
     case RunInterrupted::Cause::TerminalLost:
       return {ExitStatus::TerminalLost, RunEnd::Interrupted};
   }

@@ -19,7 +19,9 @@ struct ExitStatus {
   static constexpr int StartUpFailed = 1;   // no usable terminal, the memory or descriptors refused
   static constexpr int TerminalLost = 1;    // end of input or an error on the terminal
   static constexpr int InternalFault = 70;  // an unexpected exception: a fault of the program
-  static constexpr int SignalBase = 128;    // plus the number of the signal that ended the run
+  // Ended from outside: as a shell reports a process ended by SIGHUP (129) or SIGTERM (143).
+  static constexpr int HungUp = 129;
+  static constexpr int Terminated = 143;
   // A run-time error ends with its own number (5, 6 or 14).
 };
 

@@ -36,6 +36,10 @@ class Display {
 // The platform's keyboard queue: key presses in the order typed.
 class KeySource {
  public:
+  // The most key presses a platform holds for the program, and the most bytes of keys it
+  // reads at once: a flood of input takes bounded memory and never starves a signal.
+  static constexpr std::size_t QueueLimit = 4096;
+
   virtual ~KeySource() = default;
   // The oldest waiting key press, which is thereby taken; nothing when none waits. Never waits.
   virtual std::optional<KeyPress> takeKey() = 0;
@@ -57,18 +61,19 @@ class TimeSource {
 // the program, or the terminal gone. Thrown by a platform's parts; the run unwinds to main.
 class RunInterrupted final : public std::exception {
  public:
-  enum class Cause { Signal, TerminalLost };
+  enum class Cause {
+    HangUp,        // the terminal hung up (SIGHUP), the console window closed
+    Terminate,     // asked to end (SIGTERM), a log-off or shut-down
+    TerminalLost,  // the end of the terminal's input, or an error on it
+  };
 
-  static RunInterrupted bySignal(int signal) { return RunInterrupted(Cause::Signal, signal); }
-  static RunInterrupted terminalLost() { return RunInterrupted(Cause::TerminalLost, 0); }
+  explicit RunInterrupted(Cause cause) : cause_(cause) {}
+  static RunInterrupted terminalLost() { return RunInterrupted(Cause::TerminalLost); }
   Cause cause() const { return cause_; }
-  int signal() const { return signal_; }
   const char* what() const noexcept override { return "run interrupted"; }
 
  private:
-  RunInterrupted(Cause cause, int signal) : cause_(cause), signal_(signal) {}
   Cause cause_;
-  int signal_;
 };
 
 // The terminal could not be taken over: something the session needs was refused. Thrown by a

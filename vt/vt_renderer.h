@@ -24,6 +24,10 @@ namespace wheelbase {
 // No alternate screen, no colours, no scrolling: the terminal's own rows never move.
 class VtRenderer final : private FrameEmitter {
  public:
+  // The bytes one update may take, reserved at start so that drawing allocates nothing: the
+  // whole screen in UTF-8 with a move before every cell, and more.
+  static constexpr std::size_t UpdateReserve = 64 * 1024;
+
   // What a signal that ends the process on the spot sends from its handler, prepared before
   // the run: CAN ends any sequence the last write left cut short, then attributes off, the
   // cursor shown, and the shell's prompt on a fresh row.

@@ -9,7 +9,7 @@
 namespace wheelbase {
 
 std::optional<KeyPress> KeyInput::takeKey() {
-  waiter_.serveSignals();
+  waiter_.serveEvents();
   if (decoder_.queued() == 0 && waiter_.inputWaiting()) read();
   decoder_.expire(std::chrono::steady_clock::now());
   return decoder_.take();
@@ -17,7 +17,7 @@ std::optional<KeyPress> KeyInput::takeKey() {
 
 void KeyInput::awaitKey() {
   for (;;) {
-    waiter_.serveSignals();
+    waiter_.serveEvents();
     decoder_.expire(std::chrono::steady_clock::now());
     if (decoder_.queued() > 0) return;
     if (waiter_.wait(decoder_.deadline(), true)) read();

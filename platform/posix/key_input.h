@@ -14,8 +14,6 @@ namespace wheelbase {
 // bytes: keys beyond a full queue wait in the terminal, and a flood never grows the queue.
 class KeyInput final : public KeySource {
  public:
-  static constexpr std::size_t QueueLimit = 4096;
-
   // `typedAhead`: the bytes waiting when the terminal became raw, typed while its line
   // editing was on: among them a LF is an Enter. `log`, if any, gets every read as it came.
   KeyInput(int fd, const InputCodeset& codeset, std::size_t typedAhead, Waiter& waiter,

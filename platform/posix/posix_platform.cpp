@@ -8,6 +8,7 @@
 #include "platform/posix/locale_codeset.h"
 #include "platform/posix/posix_session.h"
 #include "platform/posix/write_all.h"
+#include "vt/vt_renderer.h"
 
 namespace wheelbase {
 PosixPlatform::PosixPlatform(ScreenSize needed)
@@ -29,7 +30,7 @@ std::optional<std::string> PosixPlatform::terminalProblem() {
 }
 
 bool PosixPlatform::reserveMemory() {
-  return tryReserve(buffer_, 64 * 1024);
+  return tryReserve(buffer_, VtRenderer::UpdateReserve);
 }
 
 void PosixPlatform::writeStandardOutput(std::string_view text) {

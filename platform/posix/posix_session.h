@@ -2,15 +2,17 @@
 
 #include <string>
 
+#include "console/local_time_source.h"
 #include "console/platform.h"
 #include "platform/posix/fatal_signal_guard.h"
 #include "platform/posix/key_input.h"
 #include "platform/posix/screen_output.h"
 #include "platform/posix/signal_events.h"
-#include "platform/posix/system_time_source.h"
+#include "platform/posix/signal_policy.h"
 #include "platform/posix/terminal_mode.h"
 #include "platform/posix/terminal_writer.h"
 #include "platform/posix/waiter.h"
+#include "platform/posix/wall_clock.h"
 #include "vt/glyph_table.h"
 
 namespace wheelbase {
@@ -28,9 +30,10 @@ class PosixSession final : public TerminalSession {
         writer_(outputFd, signals_),
         guard_(inputFd, mode_.found(), outputFd, writer_.flagsFound(), VtRenderer::RescueBytes),
         output_(outputFd, writer_, glyphs, needed, buffer),
-        waiter_(inputFd, signals_, mode_, output_),
+        policy_(signals_, mode_, output_),
+        waiter_(inputFd, signals_, policy_),
         keys_(inputFd, codeset, mode_.typedAhead(), waiter_, keyBytesLog),
-        time_(waiter_) {}
+        time_(WallClock::localSecondsSinceMidnight(), waiter_) {}
 
   Display& display() override { return output_; }
   KeySource& keys() override { return keys_; }
@@ -42,9 +45,10 @@ class PosixSession final : public TerminalSession {
   TerminalWriter writer_;
   FatalSignalGuard guard_;
   ScreenOutput output_;
+  SignalPolicy policy_;
   Waiter waiter_;
   KeyInput keys_;
-  SystemTimeSource time_;
+  LocalTimeSource time_;
 };
 
 }  // namespace wheelbase

@@ -2,38 +2,33 @@
 
 #include <optional>
 
+#include "console/event_waiter.h"
 #include "console/platform.h"
-#include "platform/posix/screen_output.h"
 #include "platform/posix/signal_events.h"
-#include "platform/posix/terminal_mode.h"
+#include "platform/posix/signal_policy.h"
 
 namespace wheelbase {
 
 // Every wait of the program: one poll() over the signal pipe and the terminal, up to a
-// deadline, so an idle program uses no CPU and a signal is served in any wait. A resize
-// repaints; a suspend hands the terminal back, stops, and takes it again on continuing;
-// SIGTERM and SIGHUP end the run with RunInterrupted, as does a terminal that went away.
-class Waiter {
+// deadline, so an idle program uses no CPU and a signal is served in any wait, as the signal
+// policy says; a terminal that went away ends the run with RunInterrupted.
+class Waiter final : public EventWaiter {
  public:
-  Waiter(int terminalFd, SignalEvents& signals, TerminalMode& mode, ScreenOutput& output)
-      : terminalFd_(terminalFd), signals_(signals), mode_(mode), output_(output) {}
+  Waiter(int terminalFd, SignalEvents& signals, SignalPolicy& policy)
+      : terminalFd_(terminalFd), signals_(signals), policy_(policy) {}
 
-  // Acts on the signals recorded since the last call.
-  void serveSignals();
-  // Blocks until a signal comes, the deadline passes, or, when `forInput`, the terminal has
-  // something to read; true then. Without `forInput` the terminal is only watched for its end,
-  // so keys typed meanwhile stay in it.
-  bool wait(std::optional<Instant> deadline, bool forInput);
+  void serveEvents() override { policy_.serve(); }
+  // Without `forInput` the terminal is only watched for its end, so keys typed meanwhile stay
+  // in it.
+  bool wait(std::optional<Instant> deadline, bool forInput) override;
+  Instant now() const override { return std::chrono::steady_clock::now(); }
   // Whether the terminal has something to read now, without waiting.
   bool inputWaiting() const;
-  // Sleeps until the deadline, serving signals.
-  void sleepUntil(Instant deadline);
 
  private:
   int terminalFd_;
   SignalEvents& signals_;
-  TerminalMode& mode_;
-  ScreenOutput& output_;
+  SignalPolicy& policy_;
 };
 
 }  // namespace wheelbase

@@ -1,6 +1,5 @@
 #include "platform/web/web_key_input.h"
 
-#include <algorithm>
 #include <chrono>
 
 #include "platform/web/page.h"
@@ -19,19 +18,13 @@ void WebKeyInput::awaitKey() {
     take();
     decoder_.expire(std::chrono::steady_clock::now());
     if (decoder_.queued() > 0) return;
-    int milliseconds = -1;
-    if (const auto deadline = decoder_.deadline()) {
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-          *deadline - std::chrono::steady_clock::now());
-      milliseconds = static_cast<int>(std::max<long long>(left.count(), 0));
-    }
-    Page::awaitInput(milliseconds);
+    waiter_.wait(decoder_.deadline(), true);
   }
 }
 
 void WebKeyInput::take() {
   if (decoder_.queued() > 0) return;
-  char bytes[TakeLimit];
+  char bytes[QueueLimit];
   const std::size_t count = Page::takeInput(bytes, sizeof bytes);
   if (count > 0) decoder_.feed({bytes, count}, std::chrono::steady_clock::now());
 }

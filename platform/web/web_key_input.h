@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "console/event_waiter.h"
 #include "console/platform.h"
 #include "vt/key_decoder.h"
 
@@ -14,9 +15,7 @@ namespace wheelbase {
 // the queue past what one take brings.
 class WebKeyInput final : public KeySource {
  public:
-  static constexpr std::size_t TakeLimit = 4096;
-
-  WebKeyInput() : decoder_(InputCodeset{}) {}
+  explicit WebKeyInput(EventWaiter& waiter) : waiter_(waiter), decoder_(InputCodeset{}) {}
 
   std::optional<KeyPress> takeKey() override;
   void awaitKey() override;
@@ -24,6 +23,7 @@ class WebKeyInput final : public KeySource {
  private:
   void take();
 
+  EventWaiter& waiter_;
   KeyDecoder decoder_;
 };
 

@@ -2,11 +2,12 @@
 
 #include "platform/web/page.h"
 #include "platform/web/web_session.h"
+#include "vt/vt_renderer.h"
 
 namespace wheelbase {
 
 bool WebPlatform::reserveMemory() {
-  return tryReserve(buffer_, 64 * 1024);
+  return tryReserve(buffer_, VtRenderer::UpdateReserve);
 }
 
 void WebPlatform::writeStandardOutput(std::string_view text) {

@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "console/local_time_source.h"
 #include "console/platform.h"
 #include "platform/web/web_key_input.h"
 #include "platform/web/web_screen_output.h"
-#include "platform/web/web_time_source.h"
+#include "platform/web/web_waiter.h"
 #include "vt/glyph_table.h"
 
 namespace wheelbase {
@@ -14,7 +15,9 @@ namespace wheelbase {
 class WebSession final : public TerminalSession {
  public:
   WebSession(const GlyphTable& glyphs, ScreenSize needed, std::string& buffer)
-      : output_(glyphs, needed, buffer) {}
+      : output_(glyphs, needed, buffer),
+        keys_(waiter_),
+        time_(Page::localSecondsSinceMidnight(), waiter_) {}
 
   Display& display() override { return output_; }
   KeySource& keys() override { return keys_; }
@@ -22,8 +25,9 @@ class WebSession final : public TerminalSession {
 
  private:
   WebScreenOutput output_;
+  WebWaiter waiter_;
   WebKeyInput keys_;
-  WebTimeSource time_;
+  LocalTimeSource time_;
 };
 
 }  // namespace wheelbase

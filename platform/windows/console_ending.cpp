@@ -7,13 +7,14 @@
 namespace wheelbase {
 namespace {
 
-// The POSIX numbers of the signals the endings stand for, so that the statuses are the same.
-constexpr int HangUp = 1;
-constexpr int Terminate = 15;
-
 // The handler runs on a thread of its own, so what it records is shared with it here.
 HANDLE endEvent = nullptr;
-std::atomic<int> endSignal{0};
+// 0 until an ending came, then 1 + its cause.
+std::atomic<int> endCause{0};
+
+int recorded(RunInterrupted::Cause cause) {
+  return 1 + static_cast<int>(cause);
+}
 
 BOOL WINAPI onControl(DWORD event) {
   switch (event) {
@@ -21,11 +22,11 @@ BOOL WINAPI onControl(DWORD event) {
     case CTRL_BREAK_EVENT:
       return TRUE;
     case CTRL_CLOSE_EVENT:
-      endSignal = HangUp;
+      endCause = recorded(RunInterrupted::Cause::HangUp);
       break;
     case CTRL_LOGOFF_EVENT:
     case CTRL_SHUTDOWN_EVENT:
-      endSignal = Terminate;
+      endCause = recorded(RunInterrupted::Cause::Terminate);
       break;
     default:
       return FALSE;
@@ -42,7 +43,7 @@ BOOL WINAPI onControl(DWORD event) {
 ConsoleEnding::ConsoleEnding() {
   endEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   if (endEvent == nullptr) throw StartUpFailure("wheelbase-speed: cannot create an event");
-  endSignal = 0;
+  endCause = 0;
   SetConsoleCtrlHandler(onControl, TRUE);
 }
 
@@ -56,10 +57,10 @@ HANDLE ConsoleEnding::event() const {
   return endEvent;
 }
 
-std::optional<int> ConsoleEnding::signal() const {
-  const int signal = endSignal;
-  if (signal == 0) return std::nullopt;
-  return signal;
+std::optional<RunInterrupted::Cause> ConsoleEnding::cause() const {
+  const int cause = endCause;
+  if (cause == 0) return std::nullopt;
+  return static_cast<RunInterrupted::Cause>(cause - 1);
 }
 
 }  // namespace wheelbase

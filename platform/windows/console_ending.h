@@ -4,13 +4,15 @@
 
 #include <optional>
 
+#include "console/platform.h"
+
 namespace wheelbase {
 
 // The endings that come from outside while the console is ours: the console window closed,
 // the user logging off, the system shutting down. A control handler records them and wakes
 // the waits through an event; Ctrl+C and Ctrl+Break are ignored. The run ends in order on the
-// main thread while the handler holds the process open. The signal each is reported as: the
-// window closed as a hang-up (SIGHUP), log-off and shut-down as SIGTERM.
+// main thread while the handler holds the process open: the window closed as a hang-up,
+// log-off and shut-down as a request to end.
 class ConsoleEnding {
  public:
   ConsoleEnding();
@@ -20,8 +22,8 @@ class ConsoleEnding {
 
   // Set once an ending came; to be waited on beside the input.
   HANDLE event() const;
-  // The signal the ending stands for, once one came.
-  std::optional<int> signal() const;
+  // How the run was ended, once an ending came.
+  std::optional<RunInterrupted::Cause> cause() const;
 };
 
 }  // namespace wheelbase

@@ -18,7 +18,7 @@ static_assert(ConsoleKeyTranslator::VkTab == VK_TAB);
 static_assert(ConsoleKeyTranslator::VkAlt == VK_MENU);
 
 std::optional<KeyPress> ConsoleInput::takeKey() {
-  waiter_.serveEnding();
+  waiter_.serveEvents();
   if (queue_.empty()) read();
   return queue_.take();
 }
@@ -27,7 +27,7 @@ std::optional<KeyPress> ConsoleInput::takeKey() {
 // record: a resize is drawn by the next wait for a key at the latest.
 void ConsoleInput::awaitKey() {
   for (;;) {
-    waiter_.serveEnding();
+    waiter_.serveEvents();
     if (!queue_.empty()) return;
     output_.followWindow();
     if (waiter_.wait(std::nullopt, true)) read();

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "console/key_press.h"
+#include "console/platform.h"
 #include "platform/windows/console_key_translator.h"
 
 namespace wheelbase {
@@ -35,7 +36,7 @@ enum class WindowNews {
 // held key or a forged record never grows the queue. No I/O.
 class ConsoleKeyQueue {
  public:
-  static constexpr std::size_t Limit = 4096;
+  static constexpr std::size_t Limit = KeySource::QueueLimit;
 
   // The records' key presses queued; what they say about the window.
   WindowNews add(std::span<const ConsoleRecord> records);

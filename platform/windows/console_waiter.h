@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "console/event_waiter.h"
 #include "console/platform.h"
 #include "platform/windows/console_ending.h"
 #include "platform/windows/console_output.h"
@@ -14,19 +15,16 @@ namespace wheelbase {
 // console's input, up to a deadline, so an idle program uses no CPU and an ending is served
 // in any wait. An ending hands the cursor back on the row below and ends the run with
 // RunInterrupted, as does a console that went away.
-class ConsoleWaiter {
+class ConsoleWaiter final : public EventWaiter {
  public:
   ConsoleWaiter(HANDLE input, const ConsoleEnding& ending, ConsoleOutput& output)
       : input_(input), ending_(ending), output_(output) {}
 
   // Ends the run if an ending came.
-  void serveEnding();
-  // Blocks until an ending comes, the deadline passes, or, when `forInput`, the console has
-  // input records; true then. Without `forInput` the input is not watched, so keys typed
-  // meanwhile stay in the console.
-  bool wait(std::optional<Instant> deadline, bool forInput);
-  // Sleeps until the deadline, serving an ending.
-  void sleepUntil(Instant deadline);
+  void serveEvents() override;
+  // Without `forInput` the input is not watched, so keys typed meanwhile stay in the console.
+  bool wait(std::optional<Instant> deadline, bool forInput) override;
+  Instant now() const override { return std::chrono::steady_clock::now(); }
 
  private:
   HANDLE input_;

@@ -4,13 +4,14 @@
 
 #include <vector>
 
+#include "console/local_time_source.h"
 #include "console/platform.h"
 #include "platform/windows/console_ending.h"
 #include "platform/windows/console_input.h"
 #include "platform/windows/console_mode.h"
 #include "platform/windows/console_output.h"
 #include "platform/windows/console_waiter.h"
-#include "platform/windows/windows_time_source.h"
+#include "platform/windows/wall_clock.h"
 
 namespace wheelbase {
 
@@ -24,7 +25,7 @@ class WindowsSession final : public TerminalSession {
         output_(output, needed, mode_.cursorFound().dwSize, buffer),
         waiter_(input, ending_, output_),
         keys_(input, waiter_, output_),
-        time_(waiter_) {}
+        time_(WallClock::localSecondsSinceMidnight(), waiter_) {}
 
   Display& display() override { return output_; }
   KeySource& keys() override { return keys_; }
@@ -36,7 +37,7 @@ class WindowsSession final : public TerminalSession {
   ConsoleOutput output_;
   ConsoleWaiter waiter_;
   ConsoleInput keys_;
-  WindowsTimeSource time_;
+  LocalTimeSource time_;
 };
 
 }  // namespace wheelbase

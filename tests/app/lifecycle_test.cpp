@@ -96,9 +96,10 @@ TEST_F(LifecycleTest, ASignalOrTheTerminalGoneEndsWithItsStatusAndTheTerminalHan
   const struct {
     RunInterrupted interruption;
     int status;
-  } cases[] = {{RunInterrupted::bySignal(15), 143},  // SIGTERM, and a log-off on Windows
-               {RunInterrupted::bySignal(1), 129},   // SIGHUP, and a closed console window
-               {RunInterrupted::terminalLost(), 1}};
+  } cases[] = {
+      {RunInterrupted(RunInterrupted::Cause::Terminate), 143},  // SIGTERM, a log-off on Windows
+      {RunInterrupted(RunInterrupted::Cause::HangUp), 129},     // SIGHUP, a closed console window
+      {RunInterrupted::terminalLost(), 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.status);
     const int handedBack = platform.handedBack;
@@ -127,7 +128,9 @@ TEST_F(LifecycleTest, ThePlatformIsToldHowTheRunEndedOnceTheTerminalIsBack) {
   const Program error = [](TextScreen&, Keyboard&, Clock&) {
     throw RuntimeError(RuntimeErrorNumber::Overflow, ErrorLocation::StoreReduction);
   };
-  const Program signal = [](TextScreen&, Keyboard&, Clock&) { throw RunInterrupted::bySignal(1); };
+  const Program signal = [](TextScreen&, Keyboard&, Clock&) {
+    throw RunInterrupted(RunInterrupted::Cause::HangUp);
+  };
   const Program lost = [](TextScreen&, Keyboard&, Clock&) { throw RunInterrupted::terminalLost(); };
   const Program fault = [](TextScreen&, Keyboard&, Clock&) { throw std::logic_error("broken"); };
   const struct {

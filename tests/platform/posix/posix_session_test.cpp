@@ -89,15 +89,19 @@ TEST_F(PosixSessionTest, KeysBeyondAFullQueueWaitInTheTerminal) {
 }
 
 TEST_F(PosixSessionTest, SigtermAndSighupInAWaitEndTheRunAndTheirHandlersGoWithTheSession) {
-  for (const int signal : {SIGTERM, SIGHUP}) {
+  const struct {
+    int signal;
+    RunInterrupted::Cause cause;
+  } cases[] = {{SIGTERM, RunInterrupted::Cause::Terminate},
+               {SIGHUP, RunInterrupted::Cause::HangUp}};
+  for (const auto [signal, cause] : cases) {
     SCOPED_TRACE(signal);
     {
       PosixSession terminal = session();
       raise(signal);
       const auto ended = interruption([&] { terminal.keys().awaitKey(); });
       ASSERT_TRUE(ended);
-      EXPECT_EQ(ended->cause(), RunInterrupted::Cause::Signal);
-      EXPECT_EQ(ended->signal(), signal);
+      EXPECT_EQ(ended->cause(), cause);
     }
     struct sigaction now {};
     sigaction(signal, nullptr, &now);
@@ -123,7 +127,7 @@ TEST_F(PosixSessionTest, AWriteToATerminalThatDoesNotReadGivesWayToSigterm) {
   const auto ended = interruption([&] { terminal.keys().awaitKey(); });
   alarm(0);
   ASSERT_TRUE(ended);
-  EXPECT_EQ(ended->signal(), SIGTERM);
+  EXPECT_EQ(ended->cause(), RunInterrupted::Cause::Terminate);
   EXPECT_EQ(fcntl(output[1], F_GETFL), flags);
 }
 

@@ -1,0 +1,15 @@
+#include "platform/posix/wall_clock.h"
+
+#include <ctime>
+
+namespace wheelbase {
+
+long double WallClock::localSecondsSinceMidnight() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  tm local{};
+  localtime_r(&now.tv_sec, &local);
+  return local.tm_hour * 3600.0L + local.tm_min * 60.0L + local.tm_sec + now.tv_nsec / 1e9L;
+}
+
+}  // namespace wheelbase

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "console/event_waiter.h"
+#include "platform/web/page.h"
+
+namespace wheelbase {
+
+// Every wait of the program in the page: it yields to the browser until the widget has input
+// (when asked) or the deadline passes, so an idle page uses no CPU. Nothing comes from outside
+// the page to serve.
+class WebWaiter final : public EventWaiter {
+ public:
+  void serveEvents() override {}
+  bool wait(std::optional<Instant> deadline, bool forInput) override {
+    const int milliseconds = millisecondsUntil(deadline, now());
+    if (forInput) {
+      Page::awaitInput(milliseconds);
+      return true;
+    }
+    Page::sleep(milliseconds);
+    return false;
+  }
+  Instant now() const override { return std::chrono::steady_clock::now(); }
+};
+
+}  // namespace wheelbase
