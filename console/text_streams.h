@@ -44,12 +44,13 @@ struct InputLine {
   bool text = true;                          // false when it holds a NUL byte
 };
 
-// Lines in, one at a time; nothing at the end of the input. Throws StreamFailure when it
-// cannot be read.
+// Lines in, one at a time; nothing at the end of the input. A line is held by the input until
+// the next call, so that its text is never copied and its memory serves the next line. Throws
+// StreamFailure when it cannot be read.
 class LineInput {
  public:
   virtual ~LineInput() = default;
-  virtual std::optional<InputLine> nextLine() = 0;
+  virtual const InputLine* nextLine() = 0;
 };
 
 }  // namespace wheelbase

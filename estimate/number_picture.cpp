@@ -9,7 +9,15 @@ namespace wheelbase {
 namespace {
 
 constexpr int SignificantDigits = 16;
-constexpr std::size_t IntegerPositions = 2;
+// What the two integer positions hold: 99, or a "-" and 9. Every magnitude below the limit
+// rounds to at most 100.0, so its tenths are a small integer.
+constexpr unsigned LargestInteger = 99;
+constexpr unsigned LargestNegativeInteger = 9;
+constexpr double FieldLimit = 100;
+
+char digit(unsigned value) {
+  return static_cast<char>('0' + value);
+}
 
 // A magnitude written out in decimal from its first 16 significant digits: the integer digits
 // ("0" when there are none) and every digit after the point.
@@ -34,22 +42,6 @@ Positional positional(double magnitude) {
   return {digits.substr(0, integerDigits), digits.substr(integerDigits)};
 }
 
-char digitAt(const std::string& digits, std::size_t place) {
-  return place < digits.size() ? digits[place] : '0';
-}
-
-// Adds one to the last digit of a string of decimal digits, carrying as far as needed.
-void incrementDigits(std::string& digits) {
-  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-    if (*it != '9') {
-      ++*it;
-      return;
-    }
-    *it = '0';
-  }
-  digits.insert(0, "1");
-}
-
 // The digits with the point where it falls, without trailing zeros after it.
 std::string generalForm(const Positional& number, bool negative) {
   std::string fraction = number.fraction;
@@ -59,16 +51,36 @@ std::string generalForm(const Positional& number, bool negative) {
 
 }  // namespace
 
-std::string NumberPicture::format(float value) {
+std::optional<NumberPicture::Field> NumberPicture::field(float value) {
   const bool negative = value < 0;
-  const Positional number = positional(std::fabs(static_cast<double>(value)));
+  const double magnitude = std::fabs(static_cast<double>(value));
+  if (!(magnitude < FieldLimit)) return std::nullopt;  // NaN included
+  // Ten times a single value is exact in a double, and so is its part after the point: the
+  // half is decided on the exact value. Below 100 a single value that is not on a half tenth
+  // lies at least a twentieth of its last binary place from it, far beyond the 16th
+  // significant digit, so the exact value rounds as its first 16 digits do.
+  const double scaled = magnitude * 10;
+  auto tenths = static_cast<unsigned>(scaled);
+  if (scaled - tenths >= 0.5) ++tenths;
+  const unsigned integer = tenths / 10;
+  if (integer > (negative ? LargestNegativeInteger : LargestInteger)) return std::nullopt;
 
-  std::string tenths = number.integer + digitAt(number.fraction, 0);
-  if (digitAt(number.fraction, 1) >= '5') incrementDigits(tenths);
-  const std::string integer = (negative ? "-" : "") + tenths.substr(0, tenths.size() - 1);
+  Field text = {' ', ' ', '.', digit(tenths % 10)};
+  if (integer >= 10) {
+    text[0] = digit(integer / 10);
+    text[1] = digit(integer % 10);
+  } else {
+    text[0] = negative ? '-' : ' ';
+    text[1] = digit(integer);
+  }
+  return text;
+}
 
-  if (integer.size() > IntegerPositions) return "%" + generalForm(number, negative) + " ";
-  return std::string(IntegerPositions - integer.size(), ' ') + integer + "." + tenths.back();
+std::string NumberPicture::format(float value) {
+  if (const std::optional<Field> text = field(value))
+    return std::string(text->begin(), text->end());
+  const bool negative = value < 0;
+  return "%" + generalForm(positional(std::fabs(static_cast<double>(value))), negative) + " ";
 }
 
 }  // namespace wheelbase

@@ -134,10 +134,4 @@ long double readNumber(std::string_view line, std::size_t& position) {
   return value;
 }
 
-std::optional<float> storeSingle(long double value) {
-  const float stored = static_cast<float>(value);
-  if (std::isinf(stored) && !std::isinf(value)) return std::nullopt;
-  return stored;
-}
-
 }  // namespace wheelbase

@@ -33,18 +33,19 @@ class StringOutput final : public TextOutput {
 class ListInput final : public LineInput {
  public:
   explicit ListInput(std::vector<std::string> lines) : lines_(lines.begin(), lines.end()) {}
-  std::optional<InputLine> nextLine() override {
+  const InputLine* nextLine() override {
     if (failure) failure();
-    if (lines_.empty()) return std::nullopt;
+    if (lines_.empty()) return nullptr;
     const std::string line = lines_.front();
     lines_.pop_front();
-    return InputLine{line.substr(0, InputLine::Kept), line.size(),
-                     line.find('\0') == std::string::npos};
+    current_ = {line.substr(0, InputLine::Kept), line.size(), line.find('\0') == std::string::npos};
+    return &current_;
   }
   std::function<void()> failure;
 
  private:
   std::deque<std::string> lines_;
+  InputLine current_;
 };
 
 struct Outcome {

@@ -45,7 +45,7 @@ std::vector<std::string> linesOf(std::vector<std::string> blocks,
   CountingOutput output;
   ChannelLineInput input(channel, output, endOfTyping);
   std::vector<std::string> lines;
-  while (const std::optional<InputLine> line = input.nextLine()) {
+  while (const InputLine* line = input.nextLine()) {
     EXPECT_EQ(line->start.size(), line->length) << "a short line is kept whole";
     lines.push_back(line->start + (line->text ? "" : "!"));
   }
@@ -173,12 +173,12 @@ TEST(ChannelLineInput, OnlyTheStartOfALongLineIsKept) {
   BlockChannel channel({block, block, "x\n5", std::string(1, '\0') + "\n"});
   CountingOutput output;
   ChannelLineInput input(channel, output);
-  const std::optional<InputLine> longLine = input.nextLine();
+  const InputLine* longLine = input.nextLine();
   ASSERT_TRUE(longLine);
   EXPECT_EQ(longLine->start, std::string(InputLine::Kept, '7'));
   EXPECT_EQ(longLine->length, 200'001u);
   EXPECT_TRUE(longLine->text);
-  const std::optional<InputLine> next = input.nextLine();
+  const InputLine* next = input.nextLine();
   ASSERT_TRUE(next);
   EXPECT_EQ(next->start, std::string("5\0", 2));
   EXPECT_FALSE(next->text);
