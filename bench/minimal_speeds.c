@@ -93,8 +93,7 @@ static void putSpeed(float speed) {
   memcpy(&bits, &speed, sizeof bits);
   const uint64_t significand = (bits & 0x7FFFFFu) | 0x800000u;
   const unsigned shift = 150u - ((bits >> 23) & 0xFFu);
-  const unsigned tenths =
-      (unsigned)((10 * significand + ((uint64_t)1 << (shift - 1))) >> shift);
+  const unsigned tenths = (unsigned)((10 * significand + ((uint64_t)1 << (shift - 1))) >> shift);
   char text[4];
   text[0] = (char)('0' + tenths / 100);
   text[1] = (char)('0' + tenths / 10 % 10);

@@ -102,13 +102,13 @@ std::string TextEscaper::shown(std::string_view text, std::uint64_t length, std:
 
 void TextEscaper::append(std::string& into, std::string_view text, std::uint64_t length,
                          std::size_t columns, Quotes quotes) const {
-  const std::string_view quote = quotes == Quotes::Double ? "\"" : "";
-  const std::size_t room = columns - std::min(columns, 2 * quote.size());
+  const bool quoted = quotes == Quotes::Double;
+  const std::size_t room = columns - std::min<std::size_t>(columns, quoted ? 2 : 0);
   const bool goesOn = text.size() < length;
   const std::size_t start = into.size();
-  into += quote;
+  if (quoted) into += '"';
   if (escape(into, text, goesOn, room, quotes) == length) {
-    into += quote;
+    if (quoted) into += '"';
     return;
   }
   // Cut: as much as leaves room for the whole length after it.
@@ -120,9 +120,9 @@ void TextEscaper::append(std::string& into, std::string_view text, std::uint64_t
   end = std::copy(Close.begin(), Close.end(), end);
   const std::string_view cut(mark.data(), static_cast<std::size_t>(end - mark.data()));
   into.resize(start);
-  into += quote;
+  if (quoted) into += '"';
   escape(into, text, goesOn, room - std::min(room, cut.size()), quotes);
-  into += quote;
+  if (quoted) into += '"';
   into += cut;
 }
 
@@ -135,7 +135,7 @@ std::size_t TextEscaper::escape(std::string& into, std::string_view text, bool g
     const std::size_t runEnd = bytes + std::min(text.size() - bytes, columns - used);
     std::size_t run = bytes;
     while (run < runEnd && standsForItself(text[run], quotes)) ++run;
-    into.append(text.substr(bytes, run - bytes));
+    into.append(text.data() + bytes, run - bytes);
     used += run - bytes;
     bytes = run;
     if (bytes == text.size()) break;

@@ -1,6 +1,5 @@
 #include "cli/value_text.h"
 
-#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -52,14 +51,13 @@ std::string ValueText::speed(float speed) {
 }
 
 void ValueText::appendSpeed(std::string& into, float speed) {
-  const std::optional<NumberPicture::Field> field = NumberPicture::field(speed);
+  const std::optional<std::string_view> field = NumberPicture::field(speed);
   if (!field) {
     // Beyond the field, which no speed of the model is: the picture's own text.
     into += NumberPicture::format(speed);
     return;
   }
-  const auto shown = std::find_if(field->begin(), field->end(), [](char c) { return c != ' '; });
-  into.append(shown, field->end());
+  into += field->substr(field->find_first_not_of(' '));
 }
 
 }  // namespace wheelbase

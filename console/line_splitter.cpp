@@ -9,41 +9,43 @@ const InputLine* LineSplitter::take(std::string_view& text) {
     afterCarriageReturn_ = false;
     if (text.front() == '\n') text.remove_prefix(1);
   }
-  const auto lineEnd =
-      std::find_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; });
-  const auto end = static_cast<std::size_t>(lineEnd - text.begin());
+  if (given_) startLine();
+  // One look at each byte: a line end, or a NUL that makes the line no text.
+  std::size_t end = 0;
+  for (; end < text.size(); ++end) {
+    const char c = text[end];
+    if (c == '\n' || c == '\r') break;
+    if (c == '\0') line_.text = false;
+  }
   keep(text.substr(0, end));
-  if (lineEnd == text.end()) {
+  if (end == text.size()) {
     text = {};
     return nullptr;
   }
   afterCarriageReturn_ = text[end] == '\r';
   text.remove_prefix(end + 1);
-  return give();
+  given_ = true;
+  return &line_;
 }
 
 const InputLine* LineSplitter::finish() {
   afterCarriageReturn_ = false;
   if (given_ || line_.length == 0) return nullptr;
-  return give();
+  given_ = true;
+  return &line_;
+}
+
+void LineSplitter::startLine() {
+  given_ = false;
+  line_.start.clear();
+  line_.length = 0;
+  line_.text = true;
 }
 
 void LineSplitter::keep(std::string_view part) {
-  if (given_) {
-    given_ = false;
-    line_.start.clear();
-    line_.length = 0;
-    line_.text = true;
-  }
   line_.length += part.size();
-  if (line_.text && std::find(part.begin(), part.end(), '\0') != part.end()) line_.text = false;
   const std::size_t room = InputLine::Kept - line_.start.size();
-  line_.start.append(part.substr(0, room));
-}
-
-const InputLine* LineSplitter::give() {
-  given_ = true;
-  return &line_;
+  line_.start.append(part.data(), std::min(room, part.size()));
 }
 
 }  // namespace wheelbase

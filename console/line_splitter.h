@@ -20,8 +20,8 @@ class LineSplitter {
   const InputLine* finish();
 
  private:
+  void startLine();
   void keep(std::string_view part);
-  const InputLine* give();
 
   InputLine line_;
   bool given_ = false;                // line_ was given: the next text starts a new line

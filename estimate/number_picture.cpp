@@ -1,7 +1,9 @@
 #include "estimate/number_picture.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 
 #include "estimate/scientific_text.h"
 
@@ -9,15 +11,34 @@ namespace wheelbase {
 namespace {
 
 constexpr int SignificantDigits = 16;
-// What the two integer positions hold: 99, or a "-" and 9. Every magnitude below the limit
-// rounds to at most 100.0, so its tenths are a small integer.
-constexpr unsigned LargestInteger = 99;
-constexpr unsigned LargestNegativeInteger = 9;
-constexpr double FieldLimit = 100;
+constexpr std::size_t Width = 4;
+using Field = std::array<char, Width>;
 
-char digit(unsigned value) {
+constexpr char digit(unsigned value) {
   return static_cast<char>('0' + value);
 }
+
+// Every field there is, by the rounded magnitude in tenths: " 0.0" to "99.9", and "-0.0" to
+// "-9.9", where the sign takes the first position.
+struct FieldTable {
+  std::array<Field, 1000> positive;
+  std::array<Field, 100> negative;
+};
+constexpr FieldTable Fields = [] {
+  FieldTable table{};
+  for (unsigned tenths = 0; tenths < table.positive.size(); ++tenths) {
+    const unsigned integer = tenths / 10;
+    table.positive[tenths] = {integer >= 10 ? digit(integer / 10) : ' ', digit(integer % 10), '.',
+                              digit(tenths % 10)};
+  }
+  for (unsigned tenths = 0; tenths < table.negative.size(); ++tenths) {
+    table.negative[tenths] = table.positive[tenths];
+    table.negative[tenths][0] = '-';
+  }
+  return table;
+}();
+// Every magnitude below it rounds to at most 100.0, so its tenths are a small integer.
+constexpr double FieldLimit = 100;
 
 // A magnitude written out in decimal from its first 16 significant digits: the integer digits
 // ("0" when there are none) and every digit after the point.
@@ -51,8 +72,7 @@ std::string generalForm(const Positional& number, bool negative) {
 
 }  // namespace
 
-std::optional<NumberPicture::Field> NumberPicture::field(float value) {
-  const bool negative = value < 0;
+std::optional<std::string_view> NumberPicture::field(float value) {
   const double magnitude = std::fabs(static_cast<double>(value));
   if (!(magnitude < FieldLimit)) return std::nullopt;  // NaN included
   // Ten times a single value is exact in a double, and so is its part after the point: the
@@ -60,25 +80,16 @@ std::optional<NumberPicture::Field> NumberPicture::field(float value) {
   // lies at least a twentieth of its last binary place from it, far beyond the 16th
   // significant digit, so the exact value rounds as its first 16 digits do.
   const double scaled = magnitude * 10;
-  auto tenths = static_cast<unsigned>(scaled);
-  if (scaled - tenths >= 0.5) ++tenths;
-  const unsigned integer = tenths / 10;
-  if (integer > (negative ? LargestNegativeInteger : LargestInteger)) return std::nullopt;
-
-  Field text = {' ', ' ', '.', digit(tenths % 10)};
-  if (integer >= 10) {
-    text[0] = digit(integer / 10);
-    text[1] = digit(integer % 10);
-  } else {
-    text[0] = negative ? '-' : ' ';
-    text[1] = digit(integer);
-  }
-  return text;
+  auto tenths = static_cast<std::size_t>(scaled);
+  if (scaled - static_cast<double>(tenths) >= 0.5) ++tenths;
+  const std::span<const Field> fields =
+      value < 0 ? std::span<const Field>(Fields.negative) : std::span<const Field>(Fields.positive);
+  if (tenths >= fields.size()) return std::nullopt;
+  return std::string_view(fields[tenths].data(), Width);
 }
 
 std::string NumberPicture::format(float value) {
-  if (const std::optional<Field> text = field(value))
-    return std::string(text->begin(), text->end());
+  if (const std::optional<std::string_view> text = field(value)) return std::string(*text);
   const bool negative = value < 0;
   return "%" + generalForm(positional(std::fabs(static_cast<double>(value))), negative) + " ";
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace wheelbase {
 
@@ -12,12 +11,9 @@ namespace wheelbase {
 // is written as "%", its general form and one blank.
 class NumberPicture {
  public:
-  static constexpr std::size_t Width = 4;
-  using Field = std::array<char, Width>;
-
-  // The four characters, when the rounded number fits them; worked out from the value's bits
-  // alone, without a formatter or any memory.
-  static std::optional<Field> field(float value);
+  // The four characters, when the rounded number fits them: worked out from the value alone,
+  // without a formatter, and kept in a table of every field there is.
+  static std::optional<std::string_view> field(float value);
   // The field, or the text of a number that does not fit.
   static std::string format(float value);
 };
