@@ -52,7 +52,7 @@ void appendResult(std::string& line, const ValueReading& reading) {
 
 // An argument as a line of input would be: kept as far as a line is.
 InputLine argumentValue(std::string_view argument) {
-  return {std::string(argument.substr(0, InputLine::Kept)), argument.size(),
+  return {argument.substr(0, InputLine::Kept), argument.size(),
           argument.find('\0') == std::string_view::npos};
 }
 

@@ -17,10 +17,17 @@ const InputLine* LineSplitter::take(std::string_view& text) {
     if (c == '\n' || c == '\r') break;
     if (c == '\0') line_.text = false;
   }
-  keep(text.substr(0, end));
   if (end == text.size()) {
+    keep(text);
     text = {};
     return nullptr;
+  }
+  if (line_.length == 0) {
+    // The whole line is in the text: seen where it stands, not copied.
+    line_.start = text.substr(0, std::min(end, InputLine::Kept));
+    line_.length = end;
+  } else {
+    keep(text.substr(0, end));
   }
   afterCarriageReturn_ = text[end] == '\r';
   text.remove_prefix(end + 1);
@@ -37,15 +44,14 @@ const InputLine* LineSplitter::finish() {
 
 void LineSplitter::startLine() {
   given_ = false;
-  line_.start.clear();
-  line_.length = 0;
-  line_.text = true;
+  kept_.clear();
+  line_ = InputLine{};
 }
 
 void LineSplitter::keep(std::string_view part) {
   line_.length += part.size();
-  const std::size_t room = InputLine::Kept - line_.start.size();
-  line_.start.append(part.data(), std::min(room, part.size()));
+  kept_.append(part.substr(0, InputLine::Kept - kept_.size()));
+  line_.start = kept_;
 }
 
 }  // namespace wheelbase

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "console/text_streams.h"
@@ -8,13 +9,12 @@ namespace wheelbase {
 
 // Cuts text into lines at LF, CR LF or CR, as each kind of file ends them, keeping of each
 // line only what InputLine holds: its first bytes, its length, whether it held a NUL byte.
-// Memory stays the same however long a line is, and one line's serves the next. No I/O: text
-// in, lines out.
+// Memory stays the same however long a line is. No I/O: text in, lines out.
 class LineSplitter {
  public:
   // Takes text from the front of `text` up to the end of the next line and gives that line,
-  // held until the next call; nothing when `text` ran out first (the line goes on in the text
-  // that follows).
+  // held until the next call, its start in `text` itself when the whole line is there;
+  // nothing when `text` ran out first (the line goes on in the text that follows).
   const InputLine* take(std::string_view& text);
   // The end of the text: the last line, when it had no line end.
   const InputLine* finish();
@@ -24,7 +24,8 @@ class LineSplitter {
   void keep(std::string_view part);
 
   InputLine line_;
-  bool given_ = false;                // line_ was given: the next text starts a new line
+  std::string kept_;    // the start of a line that goes on beyond the text it began in
+  bool given_ = false;  // line_ was given: the next text starts a new line
   bool afterCarriageReturn_ = false;  // a LF next is the rest of that line end
 };
 

@@ -36,15 +36,17 @@ class ListInput final : public LineInput {
   const InputLine* nextLine() override {
     if (failure) failure();
     if (lines_.empty()) return nullptr;
-    const std::string line = lines_.front();
+    text_ = lines_.front();
     lines_.pop_front();
-    current_ = {line.substr(0, InputLine::Kept), line.size(), line.find('\0') == std::string::npos};
+    current_ = {std::string_view(text_).substr(0, InputLine::Kept), text_.size(),
+                text_.find('\0') == std::string::npos};
     return &current_;
   }
   std::function<void()> failure;
 
  private:
   std::deque<std::string> lines_;
+  std::string text_;  // of the current line
   InputLine current_;
 };
 

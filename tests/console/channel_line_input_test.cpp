@@ -47,7 +47,7 @@ std::vector<std::string> linesOf(std::vector<std::string> blocks,
   std::vector<std::string> lines;
   while (const InputLine* line = input.nextLine()) {
     EXPECT_EQ(line->start.size(), line->length) << "a short line is kept whole";
-    lines.push_back(line->start + (line->text ? "" : "!"));
+    lines.push_back(std::string(line->start) + (line->text ? "" : "!"));
   }
   EXPECT_FALSE(input.nextLine()) << "the end stays the end";
   return lines;
@@ -182,6 +182,17 @@ TEST(ChannelLineInput, OnlyTheStartOfALongLineIsKept) {
   ASSERT_TRUE(next);
   EXPECT_EQ(next->start, std::string("5\0", 2));
   EXPECT_FALSE(next->text);
+
+  // The same for a long line that one read brought whole.
+  BlockChannel oneRead({std::string(5'000, '8') + "\n9\n"});
+  ChannelLineInput wholeInput(oneRead, output);
+  const InputLine* whole = wholeInput.nextLine();
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->start, std::string(InputLine::Kept, '8'));
+  EXPECT_EQ(whole->length, 5'000u);
+  const InputLine* after = wholeInput.nextLine();
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->start, "9");
 }
 
 // Each answer is out before the next value is awaited; a failed read is said.
