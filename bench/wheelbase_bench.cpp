@@ -267,7 +267,8 @@ void echoFigure() {
 // every run.
 std::filesystem::path valuesFile(std::size_t count) {
   const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / "wheelbase-bench-values.txt";
+      std::filesystem::temp_directory_path() /
+      ("wheelbase-bench-values-" + std::to_string(getpid()) + ".txt");
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   std::uint64_t state = 0x2545F4914F6CDD1D;
   for (std::size_t i = 0; i < count; ++i) {
@@ -340,8 +341,8 @@ void commandLineFigure() {
   }
   for (const auto& path : {input, ours, limit}) std::filesystem::remove(path);
   if (!same || ratios.empty()) {
-    report(figure, same ? "a program did not run to its end" : "the outputs differ", "<= 1.5 times",
-           false);
+    report(figure, ran && !same ? "the outputs differ" : "a program did not run to its end",
+           "<= 1.5 times", false);
     return;
   }
   const double ratio = median(ratios);
