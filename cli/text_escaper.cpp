@@ -103,6 +103,13 @@ std::string TextEscaper::shown(std::string_view text, std::uint64_t length, std:
 
 void TextEscaper::append(std::string& into, std::string_view text, std::uint64_t length,
                          std::size_t columns, Quotes quotes) const {
+  // Most values are whole and stand for themselves: written as they are.
+  if (quotes == Quotes::None && text.size() == length && text.size() <= columns &&
+      std::all_of(text.begin(), text.end(),
+                  [](char c) { return standsForItself(c, Quotes::None); })) {
+    into += text;
+    return;
+  }
   const bool quoted = quotes == Quotes::Double;
   const std::size_t room = columns - std::min<std::size_t>(columns, quoted ? 2 : 0);
   const bool goesOn = text.size() < length;

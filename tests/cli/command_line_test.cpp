@@ -208,6 +208,11 @@ TEST(CommandLine, OptionsAndUsageErrors) {
       {{"--bogus", "5"}, 2, "", "wheelbase-speed: unknown option '--bogus'" + see},
       {{"5", "-x"}, 2, "", "wheelbase-speed: unknown option '-x'" + see},
       {{"-\x1b]0;x\x07"}, 2, "", "wheelbase-speed: unknown option '-\\x1B]0;x\\x07'" + see},
+      // a long one is cut, so that the message keeps to one line
+      {{"--" + std::string(40, 'y')},
+       2,
+       "",
+       "wheelbase-speed: unknown option '--" + std::string(17, 'y') + "...(42 bytes)'" + see},
       {{"--explain"}, 2, "", "wheelbase-speed: no value given" + see},
   };
   for (const auto& c : cases) {
