@@ -1,9 +1,17 @@
 // What a user of a full-screen terminal program feels, measured on the real binary in a
-// pseudo-terminal of 80 by 25: idle CPU, bytes on the wire, start-up, key echo, memory.
-//   wheelbase_bench PROGRAM MINIMAL_TITLE
+// pseudo-terminal of 80 by 25: idle CPU, bytes on the wire, start-up, key echo, memory; and
+// the command line's speed on a file of values.
+//   wheelbase_bench PROGRAM MINIMAL_TITLE MINIMAL_SPEEDS
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -22,6 +30,7 @@ using Clock = std::chrono::steady_clock;
 
 std::string programPath;
 std::string minimalPath;
+std::string minimalSpeedsPath;
 
 PtySession::Options options(const std::string& binary) {
   PtySession::Options o;
@@ -253,15 +262,109 @@ void echoFigure() {
   report("key echo latency, 99th percentile", format("%.3f ms", p99), "< 5 ms", p99 < 5);
 }
 
+// A file of values as a spreadsheet column holds them: plain decimals with one to four
+// places, from 0 to 15.9999, so that most give a speed and some are out of range. The same
+// every run.
+std::filesystem::path valuesFile(std::size_t count) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() /
+      ("wheelbase-bench-values-" + std::to_string(getpid()) + ".txt");
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  std::uint64_t state = 0x2545F4914F6CDD1D;
+  for (std::size_t i = 0; i < count; ++i) {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    const auto draw = static_cast<unsigned>(state >> 33);
+    const unsigned places = 1 + draw % 4;
+    unsigned scale = 1;
+    for (unsigned p = 0; p < places; ++p) scale *= 10;
+    const unsigned scaled = (draw >> 2) % (16 * scale);
+    char line[32];
+    const int length = std::snprintf(line, sizeof line, "%u.%0*u\n", scaled / scale,
+                                     static_cast<int>(places), scaled % scale);
+    file.write(line, length);
+  }
+  return path;
+}
+
+// Runs a program on the file as standard input and its output into `output`; its time in
+// seconds, or nothing when it could not be run.
+std::optional<double> secondsOn(const std::string& binary,
+                                const std::vector<std::string>& arguments,
+                                const std::filesystem::path& input,
+                                const std::filesystem::path& output) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::vector<char*> argv{const_cast<char*>(binary.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  const auto start = Clock::now();
+  pid_t pid = 0;
+  const int failed = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed != 0) return std::nullopt;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return std::nullopt;
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+bool sameContents(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::ifstream first(a, std::ios::binary);
+  std::ifstream second(b, std::ios::binary);
+  return std::equal(std::istreambuf_iterator<char>(first), std::istreambuf_iterator<char>(),
+                    std::istreambuf_iterator<char>(second), std::istreambuf_iterator<char>());
+}
+
+// `wheelbase-speed -` against a C program that writes the same lines with the least work; the
+// two outputs must be the same, byte for byte, or the limit means nothing.
+void commandLineFigure() {
+  constexpr std::size_t Values = 2'000'000;
+  const char* const figure = "command line, values per second against a minimal C program";
+  const std::filesystem::path input = valuesFile(Values);
+  const std::filesystem::path ours = input.string() + ".ours";
+  const std::filesystem::path limit = input.string() + ".limit";
+  const bool ran =
+      secondsOn(programPath, {"-"}, input, ours) && secondsOn(minimalSpeedsPath, {}, input, limit);
+  const bool same = ran && sameContents(ours, limit);
+  // Timed with the output thrown away, so that only the programs' own work counts.
+  std::vector<double> ratios;
+  std::vector<double> oursSeconds;
+  std::vector<double> limitSeconds;
+  for (int pair = 0; same && pair < 9; ++pair) {
+    const std::optional<double> program = secondsOn(programPath, {"-"}, input, "/dev/null");
+    const std::optional<double> minimal = secondsOn(minimalSpeedsPath, {}, input, "/dev/null");
+    if (!program || !minimal) break;
+    ratios.push_back(*program / *minimal);
+    oursSeconds.push_back(*program);
+    limitSeconds.push_back(*minimal);
+  }
+  for (const auto& path : {input, ours, limit}) std::filesystem::remove(path);
+  if (!same || ratios.empty()) {
+    report(figure, ran && !same ? "the outputs differ" : "a program did not run to its end",
+           "<= 1.5 times", false);
+    return;
+  }
+  const double ratio = median(ratios);
+  const auto perSecond = [](double seconds) { return static_cast<double>(Values) / seconds / 1e6; };
+  report(figure,
+         format("%.1f M/s", perSecond(median(oursSeconds))) +
+             format(", C %.1f M/s", perSecond(median(limitSeconds))) +
+             format(": %.2f times", ratio),
+         "<= 1.5 times", ratio <= 1.5);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s PROGRAM MINIMAL_TITLE\n", argv[0]);
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s PROGRAM MINIMAL_TITLE MINIMAL_SPEEDS\n", argv[0]);
     return 2;
   }
   programPath = argv[1];
   minimalPath = argv[2];
+  minimalSpeedsPath = argv[3];
+  commandLineFigure();
   screenFigures();
   startUpFigure();
   echoFigure();

@@ -31,25 +31,29 @@ bool isValue(std::string_view argument) {
   return argument.empty() || argument[0] != '-' || argument == "-" || looksLikeNumber(argument);
 }
 
-std::string resultOf(const ValueReading& reading) {
+void appendResult(std::string& line, const ValueReading& reading) {
   switch (reading.result) {
     case ValueReading::Result::Speed:
-      return ValueText::speed(reading.estimate.speed);
+      ValueText::appendSpeed(line, reading.estimate.speed);
+      return;
     case ValueReading::Result::OutOfRange:
-      return "out of range";
+      line += "out of range";
+      return;
     case ValueReading::Result::TooLarge:
-      return "too large";
+      line += "too large";
+      return;
     case ValueReading::Result::NotANumber:
-      return "not a number";
+      line += "not a number";
+      return;
     case ValueReading::Result::NotText:
-      return "not text";
+      line += "not text";
+      return;
   }
-  return {};
 }
 
 // An argument as a line of input would be: kept as far as a line is.
 InputLine argumentValue(std::string_view argument) {
-  return {std::string(argument.substr(0, InputLine::Kept)), argument.size(),
+  return {argument.substr(0, InputLine::Kept), argument.size(),
           argument.find('\0') == std::string_view::npos};
 }
 
@@ -186,7 +190,7 @@ int CommandLine::answerAll(const Request& request) {
       allSpeeds = answerValue(argumentValue(value), request.explain) && allSpeeds;
       continue;
     }
-    while (const std::optional<InputLine> line = input_.nextLine()) {
+    while (const InputLine* line = input_.nextLine()) {
       if (line->length == 0) continue;  // an empty line holds no value
       allSpeeds = answerValue(*line, request.explain) && allSpeeds;
     }
@@ -200,9 +204,13 @@ bool CommandLine::answerValue(const InputLine& value, bool explain) {
     if (!first_) output_.write("\n");
     output_.write(explanation_.of(value, reading));
   } else {
-    output_.write(escaper_.shown(value.start, value.length, TextEscaper::Unlimited,
-                                 TextEscaper::Quotes::None) +
-                  "\t" + resultOf(reading) + "\n");
+    line_.clear();
+    escaper_.append(line_, value.start, value.length, TextEscaper::Unlimited,
+                    TextEscaper::Quotes::None);
+    line_ += '\t';
+    appendResult(line_, reading);
+    line_ += '\n';
+    output_.write(line_);
     noteUnread(value, reading);
   }
   first_ = false;
@@ -212,13 +220,18 @@ bool CommandLine::answerValue(const InputLine& value, bool explain) {
 // The note comes after the line it is about, also where both streams are one terminal.
 void CommandLine::noteUnread(const InputLine& value, const ValueReading& reading) {
   if (reading.unreadLength == 0) return;
-  const auto quoted = [this](std::string_view text, std::uint64_t length) {
-    return escaper_.shown(text, length, NoteColumns, TextEscaper::Quotes::Double);
+  const auto quote = [this](std::string_view text, std::uint64_t length) {
+    escaper_.append(line_, text, length, NoteColumns, TextEscaper::Quotes::Double);
   };
   output_.flush();
-  errors_.write("wheelbase-speed: " + quoted(value.start, value.length) + ": read as " +
-                ValueText::shortest(reading.estimate.numberRead) + "; " +
-                quoted(reading.unread, reading.unreadLength) + " is not part of the number\n");
+  line_ = "wheelbase-speed: ";
+  quote(value.start, value.length);
+  line_ += ": read as ";
+  ValueText::appendShortest(line_, reading.estimate.numberRead);
+  line_ += "; ";
+  quote(reading.unread, reading.unreadLength);
+  line_ += " is not part of the number\n";
+  errors_.write(line_);
   errors_.flush();
 }
 

@@ -85,6 +85,7 @@ class CommandLine {
   Explanation explanation_;
   Conventions conventions_;
   bool first_ = true;  // no explanation written yet
+  std::string line_;   // the line being written, its memory kept from one value to the next
 };
 
 }  // namespace wheelbase

@@ -1,6 +1,9 @@
 #include "cli/text_escaper.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
 
 #include "console/utf8.h"
 
@@ -8,6 +11,20 @@ namespace wheelbase {
 namespace {
 
 constexpr std::string_view Digits = "0123456789ABCDEF";
+
+// A character or an escape, held in place: the longest is \u00HH.
+struct Piece {
+  std::array<char, 6> text;
+  std::size_t size;     // of `text` used
+  std::size_t bytes;    // of the text it stands for
+  std::size_t columns;  // at most, on a terminal
+};
+
+Piece pieceOf(std::string_view text, std::size_t bytes, std::size_t columns) {
+  Piece piece{{}, text.size(), bytes, columns};
+  std::copy(text.begin(), text.end(), piece.text.begin());
+  return piece;
+}
 
 struct NamedEscape {
   char character;
@@ -19,79 +36,124 @@ bool isC1(char32_t character) {
   return character >= 0x80 && character <= 0x9F;
 }
 
-std::string hex(std::string_view prefix, unsigned value) {
-  std::string text(prefix);
-  text += Digits[(value >> 4) & 0xF];
-  text += Digits[value & 0xF];
-  return text;
+// A printable ASCII character that needs no escape: one column, itself.
+bool standsForItself(char c, TextEscaper::Quotes quotes) {
+  return c >= 0x20 && c < 0x7F && c != '\\' && (c != '"' || quotes == TextEscaper::Quotes::None);
 }
 
-std::string byteEscape(char byte) {
-  return hex("\\x", static_cast<unsigned char>(byte));
+// `prefix` and two hexadecimal digits, standing for `bytes` bytes.
+Piece hexEscape(std::string_view prefix, unsigned value, std::size_t bytes) {
+  Piece piece = pieceOf(prefix, bytes, prefix.size() + 2);
+  piece.text[piece.size++] = Digits[(value >> 4) & 0xF];
+  piece.text[piece.size++] = Digits[value & 0xF];
+  return piece;
 }
 
-}  // namespace
-
-std::string TextEscaper::shown(std::string_view text, std::uint64_t length, std::size_t columns,
-                               Quotes quotes) const {
-  const std::string_view quote = quotes == Quotes::Double ? "\"" : "";
-  const std::size_t room = columns - std::min(columns, 2 * quote.size());
-  const bool goesOn = text.size() < length;
-  const Escaped whole = escaped(text, goesOn, room, quotes);
-  if (whole.bytes == length) return std::string(quote) + whole.text + std::string(quote);
-  const std::string cut = "...(" + std::to_string(length) + " bytes)";
-  const Escaped part = escaped(text, goesOn, room - std::min(room, cut.size()), quotes);
-  return std::string(quote) + part.text + std::string(quote) + cut;
+Piece byteEscape(char byte) {
+  return hexEscape("\\x", static_cast<unsigned char>(byte), 1);
 }
 
-TextEscaper::Escaped TextEscaper::escaped(std::string_view text, bool goesOn, std::size_t columns,
-                                          Quotes quotes) const {
-  Escaped result;
-  std::size_t used = 0;
-  while (result.bytes < text.size()) {
-    const std::optional<Piece> next = piece(text.substr(result.bytes), goesOn, quotes);
-    if (!next || next->columns > columns - used) break;
-    result.text += next->text;
-    result.bytes += next->bytes;
-    used += next->columns;
-  }
-  return result;
-}
-
-std::optional<TextEscaper::Piece> TextEscaper::piece(std::string_view text, bool goesOn,
-                                                     Quotes quotes) const {
-  const char c = text[0];
-  const auto byte = static_cast<unsigned char>(c);
-  if (byte >= 0x80) return high(text, goesOn);
-  if (byte < 0x20 || byte == 0x7F) {
-    for (const NamedEscape& named : NamedEscapes) {
-      if (named.character == c) return Piece{std::string(named.text), 1, named.text.size()};
-    }
-    return Piece{byteEscape(c), 1, 4};
-  }
-  if (c == '\\' || (c == '"' && quotes == Quotes::Double)) return Piece{{'\\', c}, 1, 2};
-  return Piece{std::string(1, c), 1, 1};
-}
-
-// A byte above 127: a character of the locale's encoding, or an escape.
-std::optional<TextEscaper::Piece> TextEscaper::high(std::string_view text, bool goesOn) const {
-  if (!codeset_.utf8) {
-    const char32_t character = codeset_.highBytes[static_cast<unsigned char>(text[0]) - 0x80];
-    if (character == 0 || isC1(character)) return Piece{byteEscape(text[0]), 1, 4};
-    return Piece{std::string(1, text[0]), 1, 1};
+// A byte above 127: a character of the locale's encoding, or an escape; nothing when the text
+// was cut inside the character.
+std::optional<Piece> high(std::string_view text, bool goesOn, const InputCodeset& codeset) {
+  if (!codeset.utf8) {
+    const char32_t character = codeset.highBytes[static_cast<unsigned char>(text[0]) - 0x80];
+    if (character == 0 || isC1(character)) return byteEscape(text[0]);
+    return pieceOf(text.substr(0, 1), 1, 1);
   }
   const Utf8::Reading reading = Utf8::read(text);
   switch (reading.kind) {
     case Utf8::Reading::Kind::Character:
-      if (isC1(reading.character)) return Piece{hex("\\u00", reading.character), 2, 6};
-      return Piece{std::string(text.substr(0, reading.length)), reading.length, 2};
+      if (isC1(reading.character)) return hexEscape("\\u00", reading.character, 2);
+      return pieceOf(text.substr(0, reading.length), reading.length, 2);
     case Utf8::Reading::Kind::Cut:
       if (goesOn) return std::nullopt;
       break;
     case Utf8::Reading::Kind::Invalid:
       break;
   }
-  return Piece{byteEscape(text[0]), 1, 4};
+  return byteEscape(text[0]);
+}
+
+// The character or escape that starts `text`; nothing when the text was cut inside it.
+std::optional<Piece> piece(std::string_view text, bool goesOn, TextEscaper::Quotes quotes,
+                           const InputCodeset& codeset) {
+  const char c = text[0];
+  const auto byte = static_cast<unsigned char>(c);
+  if (byte >= 0x80) return high(text, goesOn, codeset);
+  if (byte < 0x20 || byte == 0x7F) {
+    for (const NamedEscape& named : NamedEscapes) {
+      if (named.character == c) return pieceOf(named.text, 1, named.text.size());
+    }
+    return byteEscape(c);
+  }
+  if (standsForItself(c, quotes)) return pieceOf(text.substr(0, 1), 1, 1);
+  const char escaped[] = {'\\', c};
+  return pieceOf(std::string_view(escaped, 2), 1, 2);
+}
+
+}  // namespace
+
+std::string TextEscaper::shown(std::string_view text, std::uint64_t length, std::size_t columns,
+                               Quotes quotes) const {
+  std::string into;
+  append(into, text, length, columns, quotes);
+  return into;
+}
+
+void TextEscaper::append(std::string& into, std::string_view text, std::uint64_t length,
+                         std::size_t columns, Quotes quotes) const {
+  // Most values are whole and stand for themselves: written as they are.
+  if (quotes == Quotes::None && text.size() == length && text.size() <= columns &&
+      std::all_of(text.begin(), text.end(),
+                  [](char c) { return standsForItself(c, Quotes::None); })) {
+    into += text;
+    return;
+  }
+  const bool quoted = quotes == Quotes::Double;
+  const std::size_t room = columns - std::min<std::size_t>(columns, quoted ? 2 : 0);
+  const bool goesOn = text.size() < length;
+  const std::size_t start = into.size();
+  if (quoted) into += '"';
+  if (escape(into, text, goesOn, room, quotes) == length) {
+    if (quoted) into += '"';
+    return;
+  }
+  // Cut: as much as leaves room for the whole length after it.
+  constexpr std::string_view Open = "...(";
+  constexpr std::string_view Close = " bytes)";
+  std::array<char, Open.size() + 20 + Close.size()> mark{};
+  char* end = std::copy(Open.begin(), Open.end(), mark.begin());
+  end = std::to_chars(end, mark.data() + mark.size(), length).ptr;
+  end = std::copy(Close.begin(), Close.end(), end);
+  const std::string_view cut(mark.data(), static_cast<std::size_t>(end - mark.data()));
+  into.resize(start);
+  if (quoted) into += '"';
+  escape(into, text, goesOn, room - std::min(room, cut.size()), quotes);
+  if (quoted) into += '"';
+  into += cut;
+}
+
+std::size_t TextEscaper::escape(std::string& into, std::string_view text, bool goesOn,
+                                std::size_t columns, Quotes quotes) const {
+  std::size_t bytes = 0;
+  std::size_t used = 0;
+  while (bytes < text.size()) {
+    // Most of a value stands for itself: taken as one run.
+    const std::size_t runEnd = bytes + std::min(text.size() - bytes, columns - used);
+    std::size_t run = bytes;
+    while (run < runEnd && standsForItself(text[run], quotes)) ++run;
+    into.append(text.data() + bytes, run - bytes);
+    used += run - bytes;
+    bytes = run;
+    if (bytes == text.size()) break;
+    const std::optional<Piece> next = piece(text.substr(bytes), goesOn, quotes, codeset_);
+    if (!next || next->columns > columns - used) break;
+    into.append(next->text.data(), next->size);
+    bytes += next->bytes;
+    used += next->columns;
+  }
+  return bytes;
 }
 
 }  // namespace wheelbase

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,21 +31,16 @@ class TextEscaper {
   // a cut (a character outside ASCII counts as two columns, as wide as it can be).
   std::string shown(std::string_view text, std::uint64_t length, std::size_t columns,
                     Quotes quotes) const;
+  // The same, added to the end of `into`: once `into` has grown to a line's size, writing a
+  // line takes no memory.
+  void append(std::string& into, std::string_view text, std::uint64_t length, std::size_t columns,
+              Quotes quotes) const;
 
  private:
-  struct Piece {
-    std::string text;
-    std::size_t bytes;    // of the text it stands for
-    std::size_t columns;  // at most, on a terminal
-  };
-  struct Escaped {
-    std::string text;
-    std::size_t bytes = 0;
-  };
-  Escaped escaped(std::string_view text, bool goesOn, std::size_t columns, Quotes quotes) const;
-  // The character or escape that starts `text`; nothing when the text was cut inside it.
-  std::optional<Piece> piece(std::string_view text, bool goesOn, Quotes quotes) const;
-  std::optional<Piece> high(std::string_view text, bool goesOn) const;
+  // Adds the text's escaped form to `into` as far as `columns` allow and says how many of its
+  // bytes that stands for.
+  std::size_t escape(std::string& into, std::string_view text, bool goesOn, std::size_t columns,
+                     Quotes quotes) const;
 
   InputCodeset codeset_;
 };

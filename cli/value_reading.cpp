@@ -10,7 +10,7 @@ static_assert(InputLine::Kept >= LineEstimate::LineLimit, "a line is kept as far
 
 // What a person sees as space between a number and what follows it.
 bool isBlank(char c) {
-  return std::string_view(" \t\n\r\v\f").find(c) != std::string_view::npos;
+  return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 // Whether the reader found digits in what it took for the number: a decimal digit, or the

@@ -1,6 +1,7 @@
 #include "cli/value_text.h"
 
 #include <charconv>
+#include <optional>
 
 #include "estimate/number_picture.h"
 
@@ -8,10 +9,10 @@ namespace wheelbase {
 namespace {
 
 template <typename Number>
-std::string shortestOf(Number value) {
+void appendShortestOf(std::string& into, Number value) {
   char text[64];
   const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
+  into.append(text, result.ptr);
 }
 
 }  // namespace
@@ -28,17 +29,35 @@ std::string ValueText::exact(float value) {
 }
 
 std::string ValueText::shortest(float value) {
-  return shortestOf(value);
+  std::string text;
+  appendShortestOf(text, value);
+  return text;
 }
 
 std::string ValueText::shortest(long double value) {
-  return shortestOf(value);
+  std::string text;
+  appendShortest(text, value);
+  return text;
+}
+
+void ValueText::appendShortest(std::string& into, long double value) {
+  appendShortestOf(into, value);
 }
 
 std::string ValueText::speed(float speed) {
-  std::string shown = NumberPicture::format(speed);
-  shown.erase(0, shown.find_first_not_of(' '));
+  std::string shown;
+  appendSpeed(shown, speed);
   return shown;
+}
+
+void ValueText::appendSpeed(std::string& into, float speed) {
+  const std::optional<std::string_view> field = NumberPicture::field(speed);
+  if (!field) {
+    // Beyond the field, which no speed of the model is: the picture's own text.
+    into += NumberPicture::format(speed);
+    return;
+  }
+  into += field->substr(field->find_first_not_of(' '));
 }
 
 }  // namespace wheelbase

@@ -2,19 +2,19 @@
 
 namespace wheelbase {
 
-std::optional<InputLine> ChannelLineInput::nextLine() {
-  std::optional<InputLine> line = nextInText();
+const InputLine* ChannelLineInput::nextLine() {
+  const InputLine* line = nextInText();
   if (line && endsTyping(*line)) {
     linesEnded_ = true;
-    return std::nullopt;
+    return nullptr;
   }
   return line;
 }
 
-std::optional<InputLine> ChannelLineInput::nextInText() {
+const InputLine* ChannelLineInput::nextInText() {
   while (!linesEnded_) {
     std::string_view rest = std::string_view(text_).substr(taken_);
-    std::optional<InputLine> line = splitter_.take(rest);
+    const InputLine* line = splitter_.take(rest);
     taken_ = text_.size() - rest.size();
     if (line) return line;
     text_.clear();
@@ -25,7 +25,7 @@ std::optional<InputLine> ChannelLineInput::nextInText() {
     }
     readBlock();
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 void ChannelLineInput::readBlock() {

@@ -20,11 +20,11 @@ class ChannelLineInput final : public LineInput {
   ChannelLineInput(ByteChannel& channel, TextOutput& flushedBeforeWaiting,
                    std::optional<char> endOfTyping = std::nullopt)
       : channel_(channel), flushed_(flushedBeforeWaiting), endOfTyping_(endOfTyping) {}
-  std::optional<InputLine> nextLine() override;
+  const InputLine* nextLine() override;
 
  private:
   static constexpr std::size_t BlockSize = 64 * 1024;
-  std::optional<InputLine> nextInText();
+  const InputLine* nextInText();
   void readBlock();
   bool endsTyping(const InputLine& line) const;
 

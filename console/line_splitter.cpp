@@ -1,36 +1,57 @@
 #include "console/line_splitter.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace wheelbase {
 
-std::optional<InputLine> LineSplitter::take(std::string_view& text) {
+const InputLine* LineSplitter::take(std::string_view& text) {
   if (afterCarriageReturn_ && !text.empty()) {
     afterCarriageReturn_ = false;
     if (text.front() == '\n') text.remove_prefix(1);
   }
-  const std::size_t end = text.find_first_of("\r\n");
-  keep(text.substr(0, end));
-  if (end == std::string_view::npos) {
+  if (given_) startLine();
+  // One look at each byte: a line end, or a NUL that makes the line no text.
+  std::size_t end = 0;
+  for (; end < text.size(); ++end) {
+    const char c = text[end];
+    if (c == '\n' || c == '\r') break;
+    if (c == '\0') line_.text = false;
+  }
+  if (end == text.size()) {
+    keep(text);
     text = {};
-    return std::nullopt;
+    return nullptr;
+  }
+  if (line_.length == 0) {
+    // The whole line is in the text: seen where it stands, not copied.
+    line_.start = text.substr(0, std::min(end, InputLine::Kept));
+    line_.length = end;
+  } else {
+    keep(text.substr(0, end));
   }
   afterCarriageReturn_ = text[end] == '\r';
   text.remove_prefix(end + 1);
-  return std::exchange(line_, InputLine{});
+  given_ = true;
+  return &line_;
 }
 
-std::optional<InputLine> LineSplitter::finish() {
+const InputLine* LineSplitter::finish() {
   afterCarriageReturn_ = false;
-  if (line_.length == 0) return std::nullopt;
-  return std::exchange(line_, InputLine{});
+  if (given_ || line_.length == 0) return nullptr;
+  given_ = true;
+  return &line_;
+}
+
+void LineSplitter::startLine() {
+  given_ = false;
+  kept_.clear();
+  line_ = InputLine{};
 }
 
 void LineSplitter::keep(std::string_view part) {
   line_.length += part.size();
-  if (line_.text && part.find('\0') != std::string_view::npos) line_.text = false;
-  const std::size_t room = InputLine::Kept - line_.start.size();
-  line_.start.append(part.substr(0, room));
+  kept_.append(part.substr(0, InputLine::Kept - kept_.size()));
+  line_.start = kept_;
 }
 
 }  // namespace wheelbase

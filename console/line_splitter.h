@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <string>
 #include <string_view>
 
 #include "console/text_streams.h"
@@ -12,16 +12,20 @@ namespace wheelbase {
 // Memory stays the same however long a line is. No I/O: text in, lines out.
 class LineSplitter {
  public:
-  // Takes text from the front of `text` up to the end of the next line and gives that line;
+  // Takes text from the front of `text` up to the end of the next line and gives that line,
+  // held until the next call, its start in `text` itself when the whole line is there;
   // nothing when `text` ran out first (the line goes on in the text that follows).
-  std::optional<InputLine> take(std::string_view& text);
+  const InputLine* take(std::string_view& text);
   // The end of the text: the last line, when it had no line end.
-  std::optional<InputLine> finish();
+  const InputLine* finish();
 
  private:
+  void startLine();
   void keep(std::string_view part);
 
   InputLine line_;
+  std::string kept_;    // the start of a line that goes on beyond the text it began in
+  bool given_ = false;  // line_ was given: the next text starts a new line
   bool afterCarriageReturn_ = false;  // a LF next is the rest of that line end
 };
 

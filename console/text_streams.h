@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,17 +38,18 @@ class TextOutput {
 // kept only that far, so that memory does not grow with its length.
 struct InputLine {
   static constexpr std::size_t Kept = 1024;  // bytes kept of a line; the reader reads 255
-  std::string start;                         // its first bytes, at most Kept, as UTF-8
-  std::uint64_t length = 0;                  // the whole line's length in bytes
-  bool text = true;                          // false when it holds a NUL byte
+  std::string_view start;    // its first bytes, at most Kept, as UTF-8, held by whoever gave it
+  std::uint64_t length = 0;  // the whole line's length in bytes
+  bool text = true;          // false when it holds a NUL byte
 };
 
-// Lines in, one at a time; nothing at the end of the input. Throws StreamFailure when it
+// Lines in, one at a time; nothing at the end of the input. A line and its text are held by the
+// input until the next call, so that a line is seldom copied. Throws StreamFailure when it
 // cannot be read.
 class LineInput {
  public:
   virtual ~LineInput() = default;
-  virtual std::optional<InputLine> nextLine() = 0;
+  virtual const InputLine* nextLine() = 0;
 };
 
 }  // namespace wheelbase

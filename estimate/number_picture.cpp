@@ -1,7 +1,9 @@
 #include "estimate/number_picture.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 
 #include "estimate/scientific_text.h"
 
@@ -9,7 +11,34 @@ namespace wheelbase {
 namespace {
 
 constexpr int SignificantDigits = 16;
-constexpr std::size_t IntegerPositions = 2;
+constexpr std::size_t Width = 4;
+using Field = std::array<char, Width>;
+
+constexpr char digit(unsigned value) {
+  return static_cast<char>('0' + value);
+}
+
+// Every field there is, by the rounded magnitude in tenths: " 0.0" to "99.9", and "-0.0" to
+// "-9.9", where the sign takes the first position.
+struct FieldTable {
+  std::array<Field, 1000> positive;
+  std::array<Field, 100> negative;
+};
+constexpr FieldTable Fields = [] {
+  FieldTable table{};
+  for (unsigned tenths = 0; tenths < table.positive.size(); ++tenths) {
+    const unsigned integer = tenths / 10;
+    table.positive[tenths] = {integer >= 10 ? digit(integer / 10) : ' ', digit(integer % 10), '.',
+                              digit(tenths % 10)};
+  }
+  for (unsigned tenths = 0; tenths < table.negative.size(); ++tenths) {
+    table.negative[tenths] = table.positive[tenths];
+    table.negative[tenths][0] = '-';
+  }
+  return table;
+}();
+// Every magnitude below it rounds to at most 100.0, so its tenths are a small integer.
+constexpr double FieldLimit = 100;
 
 // A magnitude written out in decimal from its first 16 significant digits: the integer digits
 // ("0" when there are none) and every digit after the point.
@@ -34,22 +63,6 @@ Positional positional(double magnitude) {
   return {digits.substr(0, integerDigits), digits.substr(integerDigits)};
 }
 
-char digitAt(const std::string& digits, std::size_t place) {
-  return place < digits.size() ? digits[place] : '0';
-}
-
-// Adds one to the last digit of a string of decimal digits, carrying as far as needed.
-void incrementDigits(std::string& digits) {
-  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-    if (*it != '9') {
-      ++*it;
-      return;
-    }
-    *it = '0';
-  }
-  digits.insert(0, "1");
-}
-
 // The digits with the point where it falls, without trailing zeros after it.
 std::string generalForm(const Positional& number, bool negative) {
   std::string fraction = number.fraction;
@@ -59,16 +72,26 @@ std::string generalForm(const Positional& number, bool negative) {
 
 }  // namespace
 
+std::optional<std::string_view> NumberPicture::field(float value) {
+  const double magnitude = std::fabs(static_cast<double>(value));
+  if (!(magnitude < FieldLimit)) return std::nullopt;  // NaN included
+  // Ten times a single value is exact in a double, and so is its part after the point: the
+  // half is decided on the exact value. Below 100 a single value that is not on a half tenth
+  // lies at least a twentieth of its last binary place from it, far beyond the 16th
+  // significant digit, so the exact value rounds as its first 16 digits do.
+  const double scaled = magnitude * 10;
+  auto tenths = static_cast<std::size_t>(scaled);
+  if (scaled - static_cast<double>(tenths) >= 0.5) ++tenths;
+  const std::span<const Field> fields =
+      value < 0 ? std::span<const Field>(Fields.negative) : std::span<const Field>(Fields.positive);
+  if (tenths >= fields.size()) return std::nullopt;
+  return std::string_view(fields[tenths].data(), Width);
+}
+
 std::string NumberPicture::format(float value) {
+  if (const std::optional<std::string_view> text = field(value)) return std::string(*text);
   const bool negative = value < 0;
-  const Positional number = positional(std::fabs(static_cast<double>(value)));
-
-  std::string tenths = number.integer + digitAt(number.fraction, 0);
-  if (digitAt(number.fraction, 1) >= '5') incrementDigits(tenths);
-  const std::string integer = (negative ? "-" : "") + tenths.substr(0, tenths.size() - 1);
-
-  if (integer.size() > IntegerPositions) return "%" + generalForm(number, negative) + " ";
-  return std::string(IntegerPositions - integer.size(), ' ') + integer + "." + tenths.back();
+  return "%" + generalForm(positional(std::fabs(static_cast<double>(value))), negative) + " ";
 }
 
 }  // namespace wheelbase

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace wheelbase {
 
@@ -9,6 +11,10 @@ namespace wheelbase {
 // is written as "%", its general form and one blank.
 class NumberPicture {
  public:
+  // The four characters, when the rounded number fits them: worked out from the value alone,
+  // without a formatter, and kept in a table of every field there is.
+  static std::optional<std::string_view> field(float value);
+  // The field, or the text of a number that does not fit.
   static std::string format(float value);
 };
 

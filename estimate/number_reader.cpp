@@ -1,5 +1,6 @@
 #include "estimate/number_reader.h"
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -59,8 +60,23 @@ long double parseRadix(std::string_view text, std::size_t& pos) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
 }
 
+// 10^0 to 10^27, each exact with a 64-bit significand (5^27 is below 2^64): what the squaring
+// below gives for them, without its chain of products on the way to every number read.
+constexpr std::array<long double, 28> ExactPowersOfTen = [] {
+  std::array<long double, 28> powers{};
+  long double power = 1;
+  for (long double& entry : powers) {
+    entry = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
 // 10^n with a 64-bit significand; exact up to 10^27.
 long double powerOfTen(long n) {
+  if (n >= 0 && n < static_cast<long>(ExactPowersOfTen.size())) {
+    return ExactPowersOfTen[static_cast<std::size_t>(n)];
+  }
   long double result = 1;
   long double square = 10;
   for (; n > 0; n >>= 1) {
@@ -132,12 +148,6 @@ long double readNumber(std::string_view line, std::size_t& position) {
     skipBlanks();
   }
   return value;
-}
-
-std::optional<float> storeSingle(long double value) {
-  const float stored = static_cast<float>(value);
-  if (std::isinf(stored) && !std::isinf(value)) return std::nullopt;
-  return stored;
 }
 
 }  // namespace wheelbase

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -15,7 +16,12 @@ namespace wheelbase {
 long double readNumber(std::string_view line, std::size_t& position);
 
 // The value stored in single precision, rounded to nearest; nothing when its magnitude rounds
-// beyond the largest single-precision value (an overflow).
-std::optional<float> storeSingle(long double value);
+// beyond the largest single-precision value (an overflow). Inline, so that the value goes
+// from the reader to the store in a register.
+inline std::optional<float> storeSingle(long double value) {
+  const float stored = static_cast<float>(value);
+  if (std::isinf(stored) && !std::isinf(value)) return std::nullopt;
+  return stored;
+}
 
 }  // namespace wheelbase

@@ -33,18 +33,21 @@ class StringOutput final : public TextOutput {
 class ListInput final : public LineInput {
  public:
   explicit ListInput(std::vector<std::string> lines) : lines_(lines.begin(), lines.end()) {}
-  std::optional<InputLine> nextLine() override {
+  const InputLine* nextLine() override {
     if (failure) failure();
-    if (lines_.empty()) return std::nullopt;
-    const std::string line = lines_.front();
+    if (lines_.empty()) return nullptr;
+    text_ = lines_.front();
     lines_.pop_front();
-    return InputLine{line.substr(0, InputLine::Kept), line.size(),
-                     line.find('\0') == std::string::npos};
+    current_ = {std::string_view(text_).substr(0, InputLine::Kept), text_.size(),
+                text_.find('\0') == std::string::npos};
+    return &current_;
   }
   std::function<void()> failure;
 
  private:
   std::deque<std::string> lines_;
+  std::string text_;  // of the current line
+  InputLine current_;
 };
 
 struct Outcome {
@@ -205,6 +208,11 @@ TEST(CommandLine, OptionsAndUsageErrors) {
       {{"--bogus", "5"}, 2, "", "wheelbase-speed: unknown option '--bogus'" + see},
       {{"5", "-x"}, 2, "", "wheelbase-speed: unknown option '-x'" + see},
       {{"-\x1b]0;x\x07"}, 2, "", "wheelbase-speed: unknown option '-\\x1B]0;x\\x07'" + see},
+      // a long one is cut, so that the message keeps to one line
+      {{"--" + std::string(40, 'y')},
+       2,
+       "",
+       "wheelbase-speed: unknown option '--" + std::string(17, 'y') + "...(42 bytes)'" + see},
       {{"--explain"}, 2, "", "wheelbase-speed: no value given" + see},
       {{"5", "--keycodes"}, 2, "", "wheelbase-speed: --keycodes takes no other argument" + see},
       {{"--", "--keycodes"}, 1, "--keycodes\tnot a number\n", ""},

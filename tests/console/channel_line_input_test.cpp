@@ -45,9 +45,9 @@ std::vector<std::string> linesOf(std::vector<std::string> blocks,
   CountingOutput output;
   ChannelLineInput input(channel, output, endOfTyping);
   std::vector<std::string> lines;
-  while (const std::optional<InputLine> line = input.nextLine()) {
+  while (const InputLine* line = input.nextLine()) {
     EXPECT_EQ(line->start.size(), line->length) << "a short line is kept whole";
-    lines.push_back(line->start + (line->text ? "" : "!"));
+    lines.push_back(std::string(line->start) + (line->text ? "" : "!"));
   }
   EXPECT_FALSE(input.nextLine()) << "the end stays the end";
   return lines;
@@ -173,15 +173,26 @@ TEST(ChannelLineInput, OnlyTheStartOfALongLineIsKept) {
   BlockChannel channel({block, block, "x\n5", std::string(1, '\0') + "\n"});
   CountingOutput output;
   ChannelLineInput input(channel, output);
-  const std::optional<InputLine> longLine = input.nextLine();
+  const InputLine* longLine = input.nextLine();
   ASSERT_TRUE(longLine);
   EXPECT_EQ(longLine->start, std::string(InputLine::Kept, '7'));
   EXPECT_EQ(longLine->length, 200'001u);
   EXPECT_TRUE(longLine->text);
-  const std::optional<InputLine> next = input.nextLine();
+  const InputLine* next = input.nextLine();
   ASSERT_TRUE(next);
   EXPECT_EQ(next->start, std::string("5\0", 2));
   EXPECT_FALSE(next->text);
+
+  // The same for a long line that one read brought whole.
+  BlockChannel oneRead({std::string(5'000, '8') + "\n9\n"});
+  ChannelLineInput wholeInput(oneRead, output);
+  const InputLine* whole = wholeInput.nextLine();
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->start, std::string(InputLine::Kept, '8'));
+  EXPECT_EQ(whole->length, 5'000u);
+  const InputLine* after = wholeInput.nextLine();
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->start, "9");
 }
 
 // Each answer is out before the next value is awaited; a failed read is said.

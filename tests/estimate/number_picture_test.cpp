@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <string>
+
 namespace wheelbase {
 namespace {
 
@@ -49,6 +53,50 @@ TEST(NumberPicture, ValuesTheModelDoesNotProduce) {
   for (const PictureCase& c : cases) {
     EXPECT_EQ(NumberPicture::format(static_cast<float>(c.value)), c.text) << c.value;
   }
+}
+
+// The single values on either side of each half tenth n + 0.05, decided exactly (twenty
+// times a single value is exact in a double): the one below rounds to n, the one at or above
+// it to n + 0.1, as the hundredths digit of its exact decimal says.
+struct HalfTenth {
+  float below;
+  float atOrAbove;
+};
+
+HalfTenth aroundHalfTenth(unsigned tenths) {
+  const double twice = 2.0 * tenths + 1;  // the half tenth is twice / 20
+  const auto under = [twice](float value) { return 20.0 * value < twice; };
+  auto value = static_cast<float>(twice / 20);
+  while (under(value)) value = std::nextafter(value, 1000.0f);
+  while (!under(std::nextafter(value, 0.0f))) value = std::nextafter(value, 0.0f);
+  return {std::nextafter(value, 0.0f), value};
+}
+
+std::string fieldOf(double tenthsValue) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%4.1f", tenthsValue);
+  return text;
+}
+
+TEST(NumberPicture, EveryHalfTenthRoundsUpAndTheValueBelowItDown) {
+  for (unsigned tenths = 0; tenths < 999; ++tenths) {
+    const HalfTenth half = aroundHalfTenth(tenths);
+    const double down = tenths / 10.0;
+    const double up = (tenths + 1) / 10.0;
+    EXPECT_EQ(NumberPicture::format(half.below), fieldOf(down)) << half.below;
+    EXPECT_EQ(NumberPicture::format(half.atOrAbove), fieldOf(up)) << half.atOrAbove;
+    if (tenths < 99) {
+      EXPECT_EQ(NumberPicture::format(-half.below), fieldOf(-down)) << -half.below;
+      EXPECT_EQ(NumberPicture::format(-half.atOrAbove), fieldOf(-up)) << -half.atOrAbove;
+    }
+  }
+  // Past the last half that fits, the number no longer does.
+  const HalfTenth last = aroundHalfTenth(999);
+  EXPECT_EQ(NumberPicture::format(last.below), "99.9");
+  EXPECT_EQ(NumberPicture::format(last.atOrAbove).front(), '%');
+  const HalfTenth lastNegative = aroundHalfTenth(99);
+  EXPECT_EQ(NumberPicture::format(-lastNegative.below), "-9.9");
+  EXPECT_EQ(NumberPicture::format(-lastNegative.atOrAbove).front(), '%');
 }
 
 }  // namespace
