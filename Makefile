@@ -65,11 +65,11 @@ windows-test:
 # its wasm inside, the terminal widget), to open from the disk or serve as it is.
 web:
 	@tools/ensure-packages.sh web
-	@test -d node_modules/@xterm/xterm || npm ci --no-audit --no-fund --loglevel=error
+	@test node_modules/.package-lock.json -nt package-lock.json || npm ci --no-audit --no-fund --loglevel=error
 	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B build/web-build -DCMAKE_BUILD_TYPE=Release -DWBS_TESTS=ON >/dev/null
 	@$(EMSCRIPTEN_ENV) cmake --build build/web-build -j $(JOBS) --target wheelbase-speed >/dev/null
 	@mkdir -p $(WEB)
-	@cp platform/web/page/index.html platform/web/page/page.js build/web-build/wheelbase-speed.js \
+	@cp platform/web/page/* build/web-build/wheelbase-speed.js \
 	  node_modules/@xterm/xterm/lib/xterm.js node_modules/@xterm/xterm/css/xterm.css $(WEB)/
 	@echo $(WEB)/index.html
 
@@ -89,7 +89,6 @@ web-bench: web-browser
 
 web-browser: web
 	@tools/ensure-packages.sh web-test
-	@test -d node_modules/puppeteer-core || npm ci --no-audit --no-fund --loglevel=error
 
 # The program (stripped) and its manual page under $(DESTDIR)$(PREFIX); the build's manifest
 # keeps what went where, and uninstall removes exactly that.
