@@ -87,7 +87,7 @@ describe('the page', () => {
     await showing(session, farewellRows(), 'the farewell');
     assert.equal(await session.waitForExit(), 0);
     assert.deepEqual(differences(await session.rows(), farewellRows()), [], 'the screen stays');
-    assert.equal(await session.page.$eval('#ended', element => element.hidden), false);
+    assert.match(await session.page.$eval('#status', element => element.textContent), /The program has ended/);
 
     await session.page.click('#again');
     await showing(session, titleRows(''), 'the title, started again');

@@ -54,8 +54,6 @@
   // The widget's own announcer says each character as it is written, which on a full-screen
   // program is every cell in the order drawn; the page's announcer says whole rows instead.
   terminal.querySelector('.live-region')?.setAttribute('aria-live', 'off');
-  // A tap on the terminal gives its input the focus, which brings up a touch screen's keyboard.
-  terminal.addEventListener('click', () => term.focus());
 
   // The font fills the space: the width of the page's column and, where a mouse points, the
   // window's height less what stands above and below the terminal. On a touch screen the page
