@@ -113,20 +113,24 @@ describe('the keyboard', () => {
     const session = await PageSession.open(browser, served.url);
     await session.type('12');
     await session.waitFor(rows => rows[11] === titleRows('12')[12], 'the entry');
-    // Timed in the page, from the key to the write that shows the entry empty.
-    const erased = session.page.evaluate(prompt => new Promise(resolve => {
-      let pressed;
-      document.addEventListener('keydown', () => { pressed = performance.now(); }, {capture: true, once: true});
-      const parsed = window.term.onWriteParsed(() => {
-        const row = window.term.buffer.active.getLine(11).translateToString(true).trimEnd();
-        if (pressed !== undefined && row === prompt) {
-          parsed.dispose();
-          resolve(performance.now() - pressed);
-        }
+    // Timed in the page, from the key to the write that shows the entry empty (a second
+    // without it fails too).
+    await session.page.evaluate(prompt => {
+      window.escErased = new Promise(resolve => {
+        let pressed;
+        document.addEventListener('keydown', () => { pressed = performance.now(); }, {capture: true, once: true});
+        const parsed = window.term.onWriteParsed(() => {
+          const row = window.term.buffer.active.getLine(11).translateToString(true).trimEnd();
+          if (pressed !== undefined && row === prompt) {
+            parsed.dispose();
+            resolve(performance.now() - pressed);
+          }
+        });
+        setTimeout(() => resolve(Infinity), 1000);
       });
-    }), titleRows('')[12].trimEnd());
+    }, titleRows('')[12].trimEnd());
     await session.press('Escape');
-    const milliseconds = await erased;
+    const milliseconds = await session.page.evaluate(() => window.escErased);
     assert.ok(milliseconds < 200, `Esc took ${milliseconds.toFixed(0)} ms`);
     await session.page.close();
   });

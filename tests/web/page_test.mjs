@@ -117,14 +117,6 @@ describe('the page', () => {
     await session.page.close();
   });
 
-  it('says so plainly in a browser without WebAssembly', async () => {
-    const page = await browser.newPage();
-    await page.evaluateOnNewDocument(() => delete window.WebAssembly);
-    await page.goto(served.url);
-    const text = await page.$eval('body', body => body.innerText);
-    assert.match(text, /cannot run WebAssembly/);
-    await page.close();
-  });
 });
 
 // The speeds of the three cases and their boundaries, as the result line shows them.

@@ -87,19 +87,25 @@
   let input = [];         // bytes typed and not yet taken by the program
   let wake = null;        // ends the program's wait for input
   let running = false;    // a run has started and not ended
-  let accepting = false;  // the run has asked for its first key: keys typed before are dropped
+  let loading = false;    // the run has not yet asked for its first key
   let ended = false;      // a run has ended: Enter starts the next
+  let enterRepeats = 0;   // until when an Enter repeats the one that started the run
   let leaving = false;    // Ctrl+M was pressed: Tab or Shift+Tab now leaves the terminal
   let taken = false;      // the page keeps the key last pressed
 
+  // The Enter that started a run, pressed twice or held, is not the run's first entry: an
+  // Enter soon after it, before any other key, is dropped.
+  const RepeatedEnter = 500;  // ms
   function queue(bytes) {
-    if (!running || !accepting) return;
+    if (!running) return;
+    if (bytes.length === 1 && bytes[0] === 13 && performance.now() < enterRepeats) return;
+    enterRepeats = 0;
     for (const byte of bytes) input.push(byte);
     if (wake !== null) wake();
   }
   term.onData(data => {
     if (!running) {
-      if (ended && data === '\r') start();
+      if (ended && data === '\r') start(true);
       return;
     }
     queue(encoder.encode(data));
@@ -112,7 +118,7 @@
   // Ctrl+C is the browser's copy; Ctrl+V is its paste, which the widget types as keys.
   const modifiers = new Set(['Shift', 'Control', 'Alt', 'Meta', 'AltGraph']);
   function keeps(event) {
-    if (!running) return event.key !== 'Enter';  // after the end only Enter means anything
+    if (!running) return event.key === 'Tab';  // no longer a key: it moves the focus on
     if (modifiers.has(event.key)) return false;
     const control = event.ctrlKey && !event.altKey && !event.metaKey;
     const letter = event.key.toLowerCase();
@@ -152,15 +158,19 @@
     again.id = 'again';
     again.type = 'button';
     again.textContent = 'Start again';
-    again.addEventListener('click', start);
+    // A click by a key (Enter on the focused button) has no count of mouse clicks.
+    again.addEventListener('click', event => start(event.detail === 0));
     status.append(again, '(or press Enter)');
     again.focus();
   }
 
-  // A new instance of the program for each run; its main's status is the exit status.
-  async function start() {
+  // A new instance of the program for each run (`byEnter`: started by the Enter key); its
+  // main's status is the exit status. Keys typed while it loads are kept for it, as a terminal
+  // keeps what is typed ahead.
+  async function start(byEnter = false) {
     running = true;
-    accepting = false;
+    loading = true;
+    enterRepeats = byEnter ? performance.now() + RepeatedEnter : 0;
     ended = false;
     input = [];
     window.wbsExitStatus = undefined;
@@ -180,8 +190,8 @@
         },
         wbsWaitInput: milliseconds => {
           ++window.wbsWaits;  // how often the program waited: what the tests see of its idling
-          if (!accepting) {
-            accepting = true;
+          if (loading) {
+            loading = false;
             status.textContent = '';
           }
           term.write('', () => announcer.settled());
