@@ -1,21 +1,12 @@
 // The form beside the terminal: a value answered as the command line answers it, by keyboard
 // alone, in a live region, without touching the program in the terminal.
-import {after, before, describe, it} from 'node:test';
+import {describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 
-import {PageSession, launch, serve} from './page_session.mjs';
+import {PageSession, servedInBrowser} from './page_session.mjs';
 import {titleRows} from './screens.mjs';
 
-let served;
-let browser;
-before(async () => {
-  served = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  served?.server.close();
-});
+const context = servedInBrowser();
 
 // What `wheelbase-speed -` prints for the value, and lines of what `--explain -` prints.
 const Answers = [
@@ -46,7 +37,7 @@ async function answerOf(session, value) {
 
 describe('the form', () => {
   it('gives the command line\'s line and its explanation for each case', async () => {
-    const session = await PageSession.open(browser, served.url);
+    const session = await PageSession.open(context.browser, context.served.url);
     for (const {value, line, steps} of Answers) {
       const answer = await answerOf(session, value);
       assert.equal(answer.line, line, value);
@@ -56,7 +47,7 @@ describe('the form', () => {
   });
 
   it('is reached and used with the keyboard alone, its answer in a labelled live region', async () => {
-    const session = await PageSession.open(browser, served.url);
+    const session = await PageSession.open(context.browser, context.served.url);
     // From the terminal: Ctrl+M, then Tab, then the form's input is next.
     await session.chord('Control', 'KeyM');
     await session.press('Tab');
@@ -74,7 +65,7 @@ describe('the form', () => {
   });
 
   it('leaves the program in the terminal as it was', async () => {
-    const session = await PageSession.open(browser, served.url);
+    const session = await PageSession.open(context.browser, context.served.url);
     await session.type('7');
     const takes = await session.page.evaluate(() => window.wbsTakes);
     await answerOf(session, '5.1');
@@ -86,7 +77,7 @@ describe('the form', () => {
   });
 
   it('answers an empty or strange value with a plain message', async () => {
-    const session = await PageSession.open(browser, served.url);
+    const session = await PageSession.open(context.browser, context.served.url);
     assert.match((await answerOf(session, '')).line, /Type the wheelbase reduction/);
     const strange = await answerOf(session, '5\u0007x');
     assert.match(strange.line, /^5\\x07x\t20\.0/);

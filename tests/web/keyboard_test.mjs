@@ -1,25 +1,16 @@
 // The page with the keyboard and a screen reader: the way out of the terminal, the rows in the
 // widget's accessibility tree, the news announced, axe-core's checks; copy and paste; what
 // starts the program again and what does not; the Esc wait; the program's takes of input.
-import {after, before, describe, it} from 'node:test';
+import {describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 
-import {PageSession, launch, rowOf, serve} from './page_session.mjs';
+import {PageSession, rowOf, servedInBrowser} from './page_session.mjs';
 import {AccuracyQuestion, RunAgainQuestion, farewellRows, rowsAre, statementRows,
         titleRows} from './screens.mjs';
 
-let served;
-let browser;
-before(async () => {
-  served = await serve();
-  browser = await launch();
-  await browser.defaultBrowserContext().overridePermissions(served.url.replace(/\/$/, ''),
-      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-});
-after(async () => {
-  await browser?.close();
-  served?.server.close();
-});
+// The tests read and write the clipboard.
+const context = servedInBrowser(({browser, served}) => browser.defaultBrowserContext().overridePermissions(
+    served.url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']));
 
 const resultShown = speed => rows => rows[17] === rowOf(20, `ESTIMATED Equivalent Speed =  ${speed} mph`) &&
                                      rows[21] === rowOf(16, AccuracyQuestion);
@@ -42,7 +33,7 @@ async function toEnd(session) {
 
 describe('the keyboard', () => {
   it('keeps Tab for the program, and leaves the terminal with Ctrl+M, then Tab or Shift+Tab', async () => {
-    const session = await PageSession.open(browser, served.url);
+    const session = await PageSession.open(context.browser, context.served.url);
     await session.type('5');
     await session.press('Tab');
     await session.press('Tab');
@@ -69,7 +60,7 @@ describe('the keyboard', () => {
   });
 
   it('gives the focus to "Start again" after the end; then Tab moves on and only Enter restarts', async () => {
-    const session = await PageSession.open(browser, served.url);
+    const session = await PageSession.open(context.browser, context.served.url);
     await toResult(session, '5.1', '20.3');
     assert.equal(await toEnd(session), 0);
     assert.equal(await session.focused(), 'again');
@@ -89,7 +80,7 @@ describe('the keyboard', () => {
   });
 
   it('drops a second Enter pressed at once, and what was typed during the farewell', async () => {
-    const session = await PageSession.open(browser, served.url);
+    const session = await PageSession.open(context.browser, context.served.url);
     await toResult(session, '5.1', '20.3');
     await session.type('n');
     await session.waitFor(runAgainShown, 'run again?');
@@ -110,7 +101,7 @@ describe('the keyboard', () => {
   });
 
   it('erases the entry with Esc within 200 ms', async () => {
-    const session = await PageSession.open(browser, served.url);
+    const session = await PageSession.open(context.browser, context.served.url);
     await session.type('12');
     await session.waitFor(rows => rows[11] === titleRows('12')[12], 'the entry');
     // Timed in the page, from the key to the write that shows the entry empty (a second
@@ -136,7 +127,7 @@ describe('the keyboard', () => {
   });
 
   it('takes a large paste from the widget only as the program empties its queue', async () => {
-    const session = await PageSession.open(browser, served.url);
+    const session = await PageSession.open(context.browser, context.served.url);
     const before = await session.page.evaluate(() => window.wbsTakes);
     const keys = 20000;
     await session.page.evaluate(count => window.term.paste('1'.repeat(count)), keys);
@@ -153,7 +144,7 @@ describe('the keyboard', () => {
 
 describe('the screen reader', () => {
   it('reads the rows, and hears each result and question', async () => {
-    const session = await PageSession.open(browser, served.url);
+    const session = await PageSession.open(context.browser, context.served.url);
     // The widget's accessibility tree: one item a row, filled a moment after the screen.
     await session.page.waitForFunction(() => {
       const rows = document.querySelectorAll('#terminal .xterm-accessibility [role=listitem]');
@@ -170,7 +161,7 @@ describe('the screen reader', () => {
   });
 
   it('finds no accessibility violations at the start, at a result and after the end', async () => {
-    const session = await PageSession.open(browser, served.url);
+    const session = await PageSession.open(context.browser, context.served.url);
     assert.deepEqual(await session.accessibilityViolations(), [], 'at the start');
     await toResult(session, '5.1', '20.3');
     await session.page.waitForFunction(() => document.getElementById('explanation') !== null);
@@ -186,7 +177,7 @@ describe('copy and paste', () => {
   const setClipboard = (session, text) => session.page.evaluate(t => navigator.clipboard.writeText(t), text);
 
   it('copies the selection with Ctrl+C, which then does not reach the program', async () => {
-    const session = await PageSession.open(browser, served.url);
+    const session = await PageSession.open(context.browser, context.served.url);
     await toResult(session, '5.1', '20.3');
     await setClipboard(session, '');
     await session.page.evaluate(() => window.term.select(19, 17, 38));
@@ -199,7 +190,7 @@ describe('copy and paste', () => {
   });
 
   it('gives Ctrl+C without a selection to the program', async () => {
-    const session = await PageSession.open(browser, served.url);
+    const session = await PageSession.open(context.browser, context.served.url);
     await toResult(session, '5.1', '20.3');
     await session.chord('Control', 'KeyC');
     await session.waitFor(runAgainShown, 'Ctrl+C answering no');
@@ -207,7 +198,7 @@ describe('copy and paste', () => {
   });
 
   it('pastes the clipboard as typed keys with Ctrl+V, Ctrl+Shift+V and Shift+Insert', async () => {
-    const session = await PageSession.open(browser, served.url);
+    const session = await PageSession.open(context.browser, context.served.url);
     await setClipboard(session, '7.');
     await session.chord('Control', 'KeyV');
     await session.waitFor(rows => rows[11] === titleRows('7.')[12], 'Ctrl+V');

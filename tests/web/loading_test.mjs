@@ -1,23 +1,14 @@
 // The page as it loads: what it says while the program loads, what it says when a file of its
 // folder is missing or the program cannot start, no failed request, and a policy that refuses
 // every request to anywhere else.
-import {after, before, describe, it} from 'node:test';
+import {describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 import http from 'node:http';
 
-import {PageSession, launch, serve} from './page_session.mjs';
+import {PageSession, serve, servedInBrowser} from './page_session.mjs';
 import {rowsAre, titleRows} from './screens.mjs';
 
-let served;
-let browser;
-before(async () => {
-  served = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  served?.server.close();
-});
+const context = servedInBrowser();
 
 const statusOf = page => page.$eval('#status', status => status.textContent);
 
@@ -33,7 +24,7 @@ async function withServer(server, body) {
 
 describe('loading', () => {
   it('says that the program is loading until it runs', async () => {
-    const page = await browser.newPage();
+    const page = await context.browser.newPage();
     await page.setRequestInterception(true);
     let held;
     const heldArrived = new Promise(resolve => page.on('request', request => {
@@ -44,7 +35,7 @@ describe('loading', () => {
         request.continue();
       }
     }));
-    const loaded = page.goto(served.url);
+    const loaded = page.goto(context.served.url);
     await heldArrived;
     await page.waitForFunction(() => document.getElementById('status')?.textContent === 'Loading the program…');
     await held.continue();
@@ -56,7 +47,7 @@ describe('loading', () => {
   });
 
   it('has no request fail, its icon in the page', async () => {
-    const page = await browser.newPage();
+    const page = await context.browser.newPage();
     const failures = [];
     page.on('requestfailed', request => failures.push(`${request.url()}: ${request.failure()?.errorText}`));
     page.on('response', response => {
@@ -66,7 +57,7 @@ describe('loading', () => {
     page.on('console', message => {
       if (/Content Security Policy/.test(message.text())) policyRefusals.push(message.text().slice(0, 120));
     });
-    await page.goto(served.url);
+    await page.goto(context.served.url);
     await page.waitForFunction(() => window.wbsWaits > 0);
     // The form's instance of the program has loaded too.
     await page.waitForFunction(() => !document.getElementById('reduction').disabled);
@@ -85,7 +76,7 @@ describe('loading', () => {
     await new Promise(resolve => elsewhere.listen(0, '127.0.0.1', resolve));
     await withServer(elsewhere, async () => {
       const address = `http://127.0.0.1:${elsewhere.address().port}/`;
-      const session = await PageSession.open(browser, served.url);
+      const session = await PageSession.open(context.browser, context.served.url);
       const outcome = await session.page.evaluate(async to => {
         const refused = [];
         document.addEventListener('securitypolicyviolation', event => refused.push(event.effectiveDirective));
@@ -113,7 +104,7 @@ describe('failing', () => {
     it(`names ${file} when it is missing from the folder`, async () => {
       const incomplete = await serve({without: [file]});
       await withServer(incomplete.server, async () => {
-        const page = await browser.newPage();
+        const page = await context.browser.newPage();
         await page.goto(incomplete.url);
         const status = await statusOf(page);
         assert.ok(status.includes(`incomplete: ${file} could not be loaded`), status);
@@ -138,7 +129,7 @@ describe('failing', () => {
     it(`says so on the page with ${name}`, async () => {
       const strict = await serve(serving);
       await withServer(strict.server, async () => {
-        const page = await browser.newPage();
+        const page = await context.browser.newPage();
         await prepare(page);
         await page.goto(strict.url);
         await page.waitForFunction(() => /could not run/.test(document.getElementById('status').textContent),
@@ -149,9 +140,9 @@ describe('failing', () => {
   }
 
   it('says so plainly in a browser without WebAssembly', async () => {
-    const page = await browser.newPage();
+    const page = await context.browser.newPage();
     await page.evaluateOnNewDocument(() => delete window.WebAssembly);
-    await page.goto(served.url);
+    await page.goto(context.served.url);
     assert.match(await statusOf(page), /cannot run WebAssembly/);
     await page.close();
   });

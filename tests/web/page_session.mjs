@@ -3,6 +3,7 @@
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
+import {after, before} from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 const folder = path.resolve(process.env.WBS_WEB ?? 'build/web');
@@ -35,6 +36,22 @@ export function launch() {
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   return puppeteer.launch({executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
                            headless: true, args});
+}
+
+// The page's folder served and the browser, for the tests of one file: `served` and `browser`
+// once its `before` hook has run, and after `prepare(context)`.
+export function servedInBrowser(prepare = async () => {}) {
+  const context = {};
+  before(async () => {
+    context.served = await serve();
+    context.browser = await launch();
+    await prepare(context);
+  });
+  after(async () => {
+    await context.browser?.close();
+    context.served?.server.close();
+  });
+  return context;
 }
 
 export class PageSession {

@@ -1,22 +1,13 @@
 // The page in windows of every kind: the terminal's cells as large as the window allows,
 // every column in view, the program still on 80 by 25; on a phone the full width and a
 // keyboard that comes up when the terminal is tapped.
-import {after, before, describe, it} from 'node:test';
+import {describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 
-import {PageSession, launch, serve} from './page_session.mjs';
+import {PageSession, servedInBrowser} from './page_session.mjs';
 import {titleRows} from './screens.mjs';
 
-let served;
-let browser;
-before(async () => {
-  served = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  served?.server.close();
-});
+const context = servedInBrowser();
 
 const phone = {deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 // `fill`: which of the window's sides the terminal must reach (nearly): the width, or
@@ -48,7 +39,7 @@ function measure(page) {
 describe('the terminal in the window', () => {
   for (const {name, viewport, fill} of Windows) {
     it(`fits ${name}: every column in view, the cells filling the space`, async () => {
-      const session = await PageSession.open(browser, served.url, viewport);
+      const session = await PageSession.open(context.browser, context.served.url, viewport);
       const m = await measure(session.page);
       assert.equal(m.innerWidth, viewport.width, 'the page is laid out for the window, not scaled down');
       assert.deepEqual([m.cols, m.rows], [80, 25]);
@@ -70,7 +61,7 @@ describe('the terminal in the window', () => {
   }
 
   it('follows the window when it changes, and the program goes on in the same cells', async () => {
-    const session = await PageSession.open(browser, served.url, {width: 1920, height: 1080});
+    const session = await PageSession.open(context.browser, context.served.url, {width: 1920, height: 1080});
     const large = await measure(session.page);
     await session.type('5');
     await session.page.setViewport({width: 800, height: 500});
@@ -85,7 +76,7 @@ describe('the terminal in the window', () => {
 
 describe('on a phone', () => {
   it('brings up the keyboard when the terminal is tapped, and says so', async () => {
-    const session = await PageSession.open(browser, served.url, {width: 390, height: 844, ...phone});
+    const session = await PageSession.open(context.browser, context.served.url, {width: 390, height: 844, ...phone});
     await session.page.evaluate(() => document.activeElement.blur());
     assert.match(await session.page.$eval('#keys', keys => keys.innerText), /Tap the terminal to bring up the keyboard/);
     await session.page.tap('#terminal');
@@ -96,7 +87,7 @@ describe('on a phone', () => {
   });
 
   it('does not tell a mouse user to tap', async () => {
-    const session = await PageSession.open(browser, served.url, {width: 1280, height: 800});
+    const session = await PageSession.open(context.browser, context.served.url, {width: 1280, height: 800});
     assert.doesNotMatch(await session.page.$eval('#keys', keys => keys.innerText), /Tap the terminal/);
     await session.page.close();
   });
