@@ -1,7 +1,7 @@
 // The web page's figures: the size of its own files (the program's script with its wasm, and
-// the page around it: HTML, style sheet, scripts; the terminal widget apart), and the time from the start of loading the
-// page to its full title screen in headless Chromium (median of 15 loads), and the page's
-// main-thread time while the program waits for a key.
+// the page around it: HTML, style sheet, scripts; the terminal widget apart), and the time
+// from the start of loading the page to its full title screen in headless Chromium (median of
+// 15 loads), and the page's main-thread time while the program waits for a key.
 //   node bench/web_bench.mjs build/web
 import fs from 'node:fs';
 import path from 'node:path';

@@ -49,8 +49,6 @@
                              fontFamily: 'DejaVu Sans Mono, Consolas, Menlo, monospace'});
   window.term = term;
   term.open(terminal);
-  // (The program's script reads its embedded wasm through a data: address, which the page's
-  // policy allows; nothing else is fetched.)
   // The widget's own announcer says each character as it is written, which on a full-screen
   // program is every cell in the order drawn; the page's announcer says whole rows instead.
   terminal.querySelector('.live-region')?.setAttribute('aria-live', 'off');
@@ -153,14 +151,14 @@
   }
 
   function showEnded() {
-    status.replaceChildren('The program has ended.');
+    status.replaceChildren('The program has ended. ');
     const again = document.createElement('button');
     again.id = 'again';
     again.type = 'button';
     again.textContent = 'Start again';
     // A click by a key (Enter on the focused button) has no count of mouse clicks.
     again.addEventListener('click', event => start(event.detail === 0));
-    status.append(again, '(or press Enter)');
+    status.append(again, ' (or press Enter)');
     again.focus();
   }
 
