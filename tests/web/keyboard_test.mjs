@@ -164,8 +164,12 @@ describe('the screen reader', () => {
     const session = await PageSession.open(context.browser, context.served.url);
     assert.deepEqual(await session.accessibilityViolations(), [], 'at the start');
     await toResult(session, '5.1', '20.3');
-    await session.page.waitForFunction(() => document.getElementById('explanation') !== null);
+    // and the form's answer beside it
+    await session.page.$eval('#reduction', input => { input.value = '5.1'; });
+    await session.page.click('#estimate');
+    await session.page.waitForFunction(() => document.getElementById('explanation').textContent !== '');
     assert.deepEqual(await session.accessibilityViolations(), [], 'at a result');
+    await session.page.focus('.xterm-helper-textarea');
     await toEnd(session);
     assert.deepEqual(await session.accessibilityViolations(), [], 'after the end');
     await session.page.close();
