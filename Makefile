@@ -62,15 +62,16 @@ windows-test:
 	@tools/ensure-packages.sh windows-test
 	@tools/windows-test.sh $(WINDOWS) $(TEST) $(JOBS)
 
-# The web page: build/web/ holds everything it needs (index.html, the program's script with
-# its wasm inside, the terminal widget), to open from the disk or serve as it is.
+# The web page: build/web/ holds everything it needs (index.html, its style sheet and scripts,
+# the program's script with its wasm inside, the terminal widget), to open from the disk or
+# serve as it is. npm installs the pinned packages again whenever the lock file is newer.
 web:
 	@tools/ensure-packages.sh web
-	@test -d node_modules/@xterm/xterm || npm ci --no-audit --no-fund --loglevel=error
+	@test node_modules/.package-lock.json -nt package-lock.json || npm ci --no-audit --no-fund --loglevel=error
 	@$(EMSCRIPTEN_ENV) emcmake cmake -S . -B build/web-build -DCMAKE_BUILD_TYPE=Release -DWBS_TESTS=ON >/dev/null
 	@$(EMSCRIPTEN_ENV) cmake --build build/web-build -j $(JOBS) --target wheelbase-speed >/dev/null
 	@mkdir -p $(WEB)
-	@cp platform/web/page/index.html platform/web/page/page.js build/web-build/wheelbase-speed.js \
+	@cp platform/web/page/* build/web-build/wheelbase-speed.js \
 	  node_modules/@xterm/xterm/lib/xterm.js node_modules/@xterm/xterm/css/xterm.css $(WEB)/
 	@echo $(WEB)/index.html
 
@@ -78,7 +79,8 @@ web-serve: web
 	@echo "serving $(WEB) at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
 	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB) >/dev/null
 
-# The page in headless Chromium: the flows and a table of entries, read cell by cell; and,
+# The page in headless Chromium: the flows and a table of entries, read cell by cell, the
+# windows, the form, the keyboard, the screen reader and axe-core, loading and failing; and,
 # under node, the web build's arithmetic over every entry in range.
 web-test: web-browser
 	@$(EMSCRIPTEN_ENV) cmake --build build/web-build -j $(JOBS) --target speed_sweep >/dev/null
@@ -90,7 +92,6 @@ web-bench: web-browser
 
 web-browser: web
 	@tools/ensure-packages.sh web-test
-	@test -d node_modules/puppeteer-core || npm ci --no-audit --no-fund --loglevel=error
 
 # The program (stripped) and its manual page under $(DESTDIR)$(PREFIX); the build's manifest
 # keeps what went where, and uninstall removes exactly that.

@@ -1,7 +1,7 @@
 // The web page's figures: the size of its own files (the program's script with its wasm, and
-// the page around it; the terminal widget apart), and the time from the start of loading the
-// page to its full title screen in headless Chromium (median of 15 loads), and the page's
-// main-thread time while the program waits for a key.
+// the page around it: HTML, style sheet, scripts; the terminal widget apart), and the time
+// from the start of loading the page to its full title screen in headless Chromium (median of
+// 15 loads), and the page's main-thread time while the program waits for a key.
 //   node bench/web_bench.mjs build/web
 import fs from 'node:fs';
 import path from 'node:path';
@@ -16,7 +16,7 @@ const sizes = files => files.reduce((sum, name) => {
 }, {raw: 0, gzip: 0});
 const kib = bytes => `${(bytes / 1024).toFixed(1)} KiB`;
 
-const own = sizes(['wheelbase-speed.js', 'page.js', 'index.html']);
+const own = sizes(fs.readdirSync(folder).filter(name => !name.startsWith('xterm.')));
 const program = sizes(['wheelbase-speed.js']);
 const widget = sizes(['xterm.js', 'xterm.css']);
 
@@ -46,7 +46,7 @@ await browser.close();
 served.server.close();
 loads.sort((a, b) => a - b);
 
-console.log(`the page's own files (script with wasm, page.js, index.html): ${kib(own.raw)}, ${kib(own.gzip)} gzipped`);
+console.log(`the page's own files (script with wasm, page's HTML, CSS, scripts): ${kib(own.raw)}, ${kib(own.gzip)} gzipped`);
 console.log(`  of which the program (wasm and glue):                        ${kib(program.raw)}, ${kib(program.gzip)} gzipped`);
 console.log(`the terminal widget (xterm.js, xterm.css), apart:              ${kib(widget.raw)}, ${kib(widget.gzip)} gzipped`);
 console.log(`load to full title screen: median ${loads[7].toFixed(0)} ms (min ${loads[0].toFixed(0)}, max ${loads[14].toFixed(0)}), 15 loads`);

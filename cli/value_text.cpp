@@ -1,8 +1,8 @@
 #include "cli/value_text.h"
 
-#include <charconv>
 #include <optional>
 
+#include "estimate/decimal_text.h"
 #include "estimate/number_picture.h"
 
 namespace wheelbase {
@@ -10,22 +10,13 @@ namespace {
 
 template <typename Number>
 void appendShortestOf(std::string& into, Number value) {
-  char text[64];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  into.append(text, result.ptr);
+  into += DecimalText::shortest(value);
 }
 
 }  // namespace
 
-// A float has at most 149 binary places, so as many decimals show it exactly.
 std::string ValueText::exact(float value) {
-  char text[256];
-  const auto result = std::to_chars(text, text + sizeof text, static_cast<double>(value),
-                                    std::chars_format::fixed, 149);
-  std::string expansion(text, result.ptr);
-  expansion.erase(expansion.find_last_not_of('0') + 1);
-  if (expansion.back() == '.') expansion.pop_back();
-  return expansion;
+  return DecimalText::exact(value);
 }
 
 std::string ValueText::shortest(float value) {

@@ -3,21 +3,25 @@
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
+import {after, before} from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 const folder = path.resolve(process.env.WBS_WEB ?? 'build/web');
+const axeScript = path.resolve('node_modules/axe-core/axe.min.js');
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css'};
 
-// A static file server for the page's folder, on a free port of the loopback.
-export async function serve() {
+// A static file server for the page's folder, on a free port of the loopback. `without`: files
+// it answers 404 for, as from an incomplete copy of the folder; `headers`: sent with the page.
+export async function serve({without = [], headers = {}} = {}) {
   const server = http.createServer((request, response) => {
     const name = new URL(request.url, 'http://localhost').pathname;
     const file = path.join(folder, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(folder) || !fs.existsSync(file)) {
+    if (!file.startsWith(folder) || !fs.existsSync(file) || without.includes(path.basename(file))) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, {'Content-Type': types[path.extname(file)] ?? 'application/octet-stream'});
+    const type = types[path.extname(file)] ?? 'application/octet-stream';
+    response.writeHead(200, {'Content-Type': type, ...(type === 'text/html' ? headers : {})});
     fs.createReadStream(file).pipe(response);
   });
   await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
@@ -34,17 +38,58 @@ export function launch() {
                            headless: true, args});
 }
 
+// The page's folder served and the browser, for the tests of one file: `served` and `browser`
+// once its `before` hook has run, and after `prepare(context)`.
+export function servedInBrowser(prepare = async () => {}) {
+  const context = {};
+  before(async () => {
+    context.served = await serve();
+    context.browser = await launch();
+    await prepare(context);
+  });
+  after(async () => {
+    await context.browser?.close();
+    context.served?.server.close();
+  });
+  return context;
+}
+
 export class PageSession {
   constructor(page) {
     this.page = page;
   }
 
-  static async open(browser, url) {
+  // The page in a new tab, once the program has asked for its first key; `viewport` as
+  // puppeteer's (a window's size, its device scale, a phone's touch screen).
+  static async open(browser, url, viewport = null) {
     const page = await browser.newPage();
+    if (viewport !== null) await page.setViewport(viewport);
     await page.goto(url);
-    await page.waitForFunction(() => window.term !== undefined);
+    await page.waitForFunction(() => window.wbsWaits > 0);
     await page.focus('.xterm-helper-textarea');
     return new PageSession(page);
+  }
+
+  // The id of the element that has the focus (the terminal's input is "terminal").
+  focused() {
+    return this.page.evaluate(() => document.activeElement?.classList.contains('xterm-helper-textarea')
+                                        ? 'terminal' : document.activeElement?.id ?? '');
+  }
+
+  // A key pressed with Ctrl (or another modifier).
+  async chord(modifier, key) {
+    await this.page.keyboard.down(modifier);
+    await this.page.keyboard.press(key);
+    await this.page.keyboard.up(modifier);
+  }
+
+  // The accessibility rule violations axe-core finds on the page as it is now, each as its
+  // rule and the elements it names. The page's policy refuses scripts from elsewhere, so axe
+  // comes in through the debugger, which the policy does not govern.
+  async accessibilityViolations() {
+    await this.page.evaluate(fs.readFileSync(axeScript, 'utf8'));
+    const violations = await this.page.evaluate(async () => (await window.axe.run(document)).violations);
+    return violations.map(v => `${v.id}: ${v.nodes.map(node => node.target.join(' ')).join(', ')}`);
   }
 
   // Every row of the terminal, each read cell by cell (a blank cell as a blank).

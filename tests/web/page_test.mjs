@@ -1,23 +1,14 @@
 // The web page in headless Chromium: the flows of the program typed on the page's terminal
 // and each screen read cell by cell, and a table of entries against their speeds.
-import {after, before, describe, it} from 'node:test';
+import {describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 
-import {PageSession, launch, rowOf, serve} from './page_session.mjs';
+import {PageSession, rowOf, servedInBrowser} from './page_session.mjs';
 import {AccuracyQuestion, RunAgainQuestion, differences, farewellRows, helpRows, rowsAre,
         statementRows, titleRows} from './screens.mjs';
 
-let served;
-let browser;
-before(async () => {
-  served = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  served?.server.close();
-});
+const context = servedInBrowser();
 
 async function showing(session, expected, what) {
   const rows = await session.waitFor(rows => rowsAre(rows, expected), what).catch(() => null);
@@ -28,7 +19,7 @@ const runAgainShown = rows => rows.includes(rowOf(17, RunAgainQuestion));
 
 describe('the page', () => {
   it('names the program, says what it is and that nothing leaves the browser', async () => {
-    const session = await PageSession.open(browser, served.url);
+    const session = await PageSession.open(context.browser, context.served.url);
     assert.match(await session.page.title(), /wheelbase-speed/);
     const about = await session.page.$eval('#about', element => element.textContent);
     assert.match(about, /nothing you type leaves the browser/);
@@ -36,7 +27,7 @@ describe('the page', () => {
   });
 
   it('runs the whole flow, from the title to the farewell, in the same cells', async () => {
-    const session = await PageSession.open(browser, served.url);
+    const session = await PageSession.open(context.browser, context.served.url);
     await showing(session, titleRows(''), 'the title');
     assert.deepEqual(await session.waitForCursor(12, 61), {row: 12, column: 61});
     // Waiting for a key yields to the browser until a key comes: no wake-up while none does.
@@ -88,7 +79,7 @@ describe('the page', () => {
     await showing(session, farewellRows(), 'the farewell');
     assert.equal(await session.waitForExit(), 0);
     assert.deepEqual(differences(await session.rows(), farewellRows()), [], 'the screen stays');
-    assert.equal(await session.page.$eval('#ended', element => element.hidden), false);
+    assert.match(await session.page.$eval('#status', element => element.textContent), /The program has ended/);
 
     await session.page.click('#again');
     await showing(session, titleRows(''), 'the title, started again');
@@ -96,7 +87,7 @@ describe('the page', () => {
   });
 
   it('reports a number too large to store as error 6 and ends with status 6', async () => {
-    const session = await PageSession.open(browser, served.url);
+    const session = await PageSession.open(context.browser, context.served.url);
     await showing(session, titleRows(''), 'the title');
     await session.type('1E39');
     await session.press('Enter');
@@ -110,7 +101,7 @@ describe('the page', () => {
   });
 
   it('works opened straight from the disk', async () => {
-    const session = await PageSession.open(browser, `file://${served.folder}/index.html`);
+    const session = await PageSession.open(context.browser, `file://${context.served.folder}/index.html`);
     await showing(session, titleRows(''), 'the title from file://');
     await session.type('12');
     await session.press('Enter');
@@ -118,14 +109,6 @@ describe('the page', () => {
     await session.page.close();
   });
 
-  it('says so plainly in a browser without WebAssembly', async () => {
-    const page = await browser.newPage();
-    await page.evaluateOnNewDocument(() => delete window.WebAssembly);
-    await page.goto(served.url);
-    const text = await page.$eval('body', body => body.innerText);
-    assert.match(text, /cannot run WebAssembly/);
-    await page.close();
-  });
 });
 
 // The table of entries that the screen's and the command line's tests hold too; an entry too
@@ -136,7 +119,7 @@ const Entries = fs.readFileSync(new URL('../entry_results.txt', import.meta.url)
 
 describe('the speeds', () => {
   it('are those of the terminal program and the command line for every entry of the shared table', async () => {
-    const session = await PageSession.open(browser, served.url);
+    const session = await PageSession.open(context.browser, context.served.url);
     for (const [entry, result] of Entries) {
       await showing(session, titleRows(''), `the title before ${entry}`);
       await session.type(entry);

@@ -1,40 +1,141 @@
-// The page around the program: an 80 by 25 terminal widget (window.term), the program's
-// module started in it, its input queued until the program takes it, and a new start after
-// the program has ended.
+// The page around the program: an 80 by 25 terminal widget (window.term) sized to the window,
+// the program's module started in it, its input queued until the program takes it, the keys
+// the page keeps for itself (leaving the terminal, copy, paste), and a new start after the
+// program has ended.
 'use strict';
 (function () {
+  const status = document.getElementById('status');
   const terminal = document.getElementById('terminal');
-  if (typeof WebAssembly !== 'object' || typeof Terminal !== 'function' ||
-      typeof createWheelbaseSpeed !== 'function') {
-    const message = document.createElement('p');
-    message.textContent = 'This browser cannot run WebAssembly, which this page needs. ' +
-        'Please open the page in a current version of Firefox, Chrome, Edge or Safari.';
-    terminal.replaceWith(message);
+
+  function fail(message) {
+    status.textContent = message;
+    status.className = 'failed';
+    status.setAttribute('role', 'alert');
+  }
+
+  // What the page needs from its folder, each with a sign that it has loaded: a script's
+  // name, or a rule of a style sheet.
+  const styled = (className, property, value) => {
+    const probe = document.createElement('div');
+    probe.className = className;
+    document.body.append(probe);
+    const shown = getComputedStyle(probe).getPropertyValue(property).trim();
+    probe.remove();
+    return shown === value;
+  };
+  const parts = [
+    ['xterm.js', () => typeof Terminal === 'function'],
+    ['xterm.css', () => styled('xterm', 'user-select', 'none')],
+    ['page.css', () => styled('unseen', 'position', 'absolute')],
+    ['wheelbase-speed.js', () => typeof createWheelbaseSpeed === 'function'],
+    ['terminal_fit.js', () => typeof window.wbs?.TerminalFit === 'function'],
+    ['screen_announcer.js', () => typeof window.wbs?.ScreenAnnouncer === 'function'],
+    ['estimate_form.js', () => typeof window.wbs?.EstimateForm === 'function'],
+  ];
+  if (typeof WebAssembly !== 'object') {
+    fail('This browser cannot run WebAssembly, which this page needs. ' +
+         'Please open the page in a current version of Firefox, Chrome, Edge or Safari.');
+    return;
+  }
+  const missing = parts.filter(([, loaded]) => !loaded()).map(([name]) => name);
+  if (missing.length > 0) {
+    fail(`The page is incomplete: ${missing.join(', ')} could not be loaded. ` +
+         'Each must stand in the same folder as this page.');
     return;
   }
 
   const term = new Terminal({cols: 80, rows: 25, fontSize: 18, scrollback: 0,
+                             screenReaderMode: true,
                              fontFamily: 'DejaVu Sans Mono, Consolas, Menlo, monospace'});
   window.term = term;
   term.open(terminal);
+  // The widget's own announcer says each character as it is written, which on a full-screen
+  // program is every cell in the order drawn; the page's announcer says whole rows instead.
+  terminal.querySelector('.live-region')?.setAttribute('aria-live', 'off');
 
-  const ended = document.getElementById('ended');
+  // The font fills the space: the width of the page's column and, where a mouse points, the
+  // window's height less what stands above and below the terminal. On a touch screen the page
+  // scrolls up and down, so there only the width counts.
+  const scroller = document.getElementById('scroller');
+  const touch = matchMedia('(pointer: coarse)');
+  const fit = new wbs.TerminalFit(term, terminal.querySelector('.xterm-screen'), () => {
+    const box = getComputedStyle(terminal);
+    const padding = parseFloat(box.paddingLeft) + parseFloat(box.paddingRight);
+    const width = scroller.clientWidth - padding;
+    if (touch.matches) return {width, height: Infinity};
+    const main = getComputedStyle(document.querySelector('main'));
+    const around = document.getElementById('program').offsetHeight - scroller.offsetHeight +
+                   document.querySelector('h1').offsetHeight + parseFloat(main.paddingTop) +
+                   parseFloat(main.paddingBottom) + 16;
+    const height = window.innerHeight - around - parseFloat(box.paddingTop) -
+                   parseFloat(box.paddingBottom);
+    return {width, height};
+  });
+  let fitting = 0;
+  const refit = () => {
+    cancelAnimationFrame(fitting);
+    fitting = requestAnimationFrame(() => fit.fit());
+  };
+  fit.fit();
+  window.addEventListener('resize', refit);
+  touch.addEventListener('change', refit);
+
+  const announcer = new wbs.ScreenAnnouncer(term, document.getElementById('announcer'));
   const encoder = new TextEncoder();
-  let input = [];     // bytes typed and not yet taken by the program
-  let wake = null;    // ends the program's wait for input
-  let running = false;
+  let input = [];         // bytes typed and not yet taken by the program
+  let wake = null;        // ends the program's wait for input
+  let running = false;    // a run has started and not ended
+  let loading = false;    // the run has not yet asked for its first key
+  let ended = false;      // a run has ended: Enter starts the next
+  let enterRepeats = 0;   // until when an Enter repeats the one that started the run
+  let leaving = false;    // Ctrl+M was pressed: Tab or Shift+Tab now leaves the terminal
+  let taken = false;      // the page keeps the key last pressed
 
+  // The Enter that started a run, pressed twice or held, is not the run's first entry: an
+  // Enter soon after it, before any other key, is dropped.
+  const RepeatedEnter = 500;  // ms
   function queue(bytes) {
     if (!running) return;
+    if (bytes.length === 1 && bytes[0] === 13 && performance.now() < enterRepeats) return;
+    enterRepeats = 0;
     for (const byte of bytes) input.push(byte);
     if (wake !== null) wake();
   }
   term.onData(data => {
-    if (!running && data === '\r') start();
-    else queue(encoder.encode(data));
+    if (!running) {
+      if (ended && data === '\r') start(true);
+      return;
+    }
+    queue(encoder.encode(data));
   });
   term.onBinary(data => queue(Array.from(data, c => c.charCodeAt(0))));
-  document.getElementById('again').addEventListener('click', start);
+
+  // The keys the page keeps: false hands the key to the browser instead of the widget, and so
+  // of the program. Ctrl+M sends the same byte as Enter, so keeping it takes no key from the
+  // program; then Tab or Shift+Tab moves the focus as everywhere else. With text selected,
+  // Ctrl+C is the browser's copy; Ctrl+V is its paste, which the widget types as keys.
+  const modifiers = new Set(['Shift', 'Control', 'Alt', 'Meta', 'AltGraph']);
+  function keeps(event) {
+    if (!running) return event.key === 'Tab';  // no longer a key: it moves the focus on
+    if (modifiers.has(event.key)) return false;
+    const control = event.ctrlKey && !event.altKey && !event.metaKey;
+    const letter = event.key.toLowerCase();
+    if (leaving && event.key === 'Tab') {
+      leaving = false;
+      return true;
+    }
+    leaving = control && !event.shiftKey && letter === 'm';
+    if (leaving) {
+      event.preventDefault();
+      return true;
+    }
+    if (control && !event.shiftKey && letter === 'c') return term.hasSelection();
+    return control && !event.shiftKey && letter === 'v';
+  }
+  term.attachCustomKeyEventHandler(event => {
+    if (event.type === 'keydown') taken = keeps(event);
+    return !taken;
+  });
 
   function waitForInput(milliseconds) {
     return new Promise(resolve => {
@@ -49,30 +150,72 @@
     });
   }
 
-  // A new instance of the program for each run; its main's status is the exit status.
-  async function start() {
+  function showEnded() {
+    status.replaceChildren('The program has ended. ');
+    const again = document.createElement('button');
+    again.id = 'again';
+    again.type = 'button';
+    again.textContent = 'Start again';
+    // A click by a key (Enter on the focused button) has no count of mouse clicks.
+    again.addEventListener('click', event => start(event.detail === 0));
+    status.append(again, ' (or press Enter)');
+    again.focus();
+  }
+
+  // A new instance of the program for each run (`byEnter`: started by the Enter key); its
+  // main's status is the exit status. Keys typed while it loads are kept for it, as a terminal
+  // keeps what is typed ahead.
+  async function start(byEnter = false) {
     running = true;
+    loading = true;
+    enterRepeats = byEnter ? performance.now() + RepeatedEnter : 0;
+    ended = false;
     input = [];
     window.wbsExitStatus = undefined;
     window.wbsWaits = 0;
-    ended.hidden = true;
+    window.wbsTakes = 0;
+    status.textContent = 'Loading the program…';
     term.reset();
+    announcer.reset();
     term.focus();
-    const program = await createWheelbaseSpeed({
-      wbsWrite: bytes => term.write(bytes),
-      wbsTakeInput: size => Uint8Array.from(input.splice(0, size)),
-      wbsWaitInput: milliseconds => {
-        ++window.wbsWaits;  // how often the program waited: what the tests see of its idling
-        return waitForInput(milliseconds);
-      },
-    });
-    const status = await program.ccall('main', 'number', ['number', 'number'], [0, 0], {async: true});
+    let exitStatus;
+    try {
+      const program = await createWheelbaseSpeed({
+        wbsWrite: bytes => term.write(bytes),
+        wbsTakeInput: size => {
+          ++window.wbsTakes;  // how often the program took input: what the tests see of its queue
+          return Uint8Array.from(input.splice(0, size));
+        },
+        wbsWaitInput: milliseconds => {
+          ++window.wbsWaits;  // how often the program waited: what the tests see of its idling
+          if (loading) {
+            loading = false;
+            status.textContent = '';
+          }
+          term.write('', () => announcer.settled());
+          return waitForInput(milliseconds);
+        },
+      });
+      exitStatus = await program.ccall('main', 'number', ['number', 'number'], [0, 0], {async: true});
+    } catch (error) {
+      running = false;
+      fail(`The program could not run in this page: ${error?.message ?? error}`);
+      return;
+    }
     running = false;
     // The widget draws a write a frame later: the end is reported once the last screen shows.
     term.write('', () => {
-      window.wbsExitStatus = status;
-      ended.hidden = false;
+      announcer.settled();
+      ended = true;
+      window.wbsExitStatus = exitStatus;
+      showEnded();
     });
   }
+
+  const form = new wbs.EstimateForm(document.getElementById('form'), document.getElementById('reduction'),
+                                    document.getElementById('estimate'),
+                                    document.getElementById('answer-line'),
+                                    document.getElementById('explanation'));
   start();
+  form.start();
 })();

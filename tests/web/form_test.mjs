@@ -1,0 +1,86 @@
+// The form beside the terminal: a value answered as the command line answers it, by keyboard
+// alone, in a live region, without touching the program in the terminal.
+import {describe, it} from 'node:test';
+import assert from 'node:assert/strict';
+
+import {PageSession, servedInBrowser} from './page_session.mjs';
+import {titleRows} from './screens.mjs';
+
+const context = servedInBrowser();
+
+// What `wheelbase-speed -` prints for the value, and lines of what `--explain -` prints.
+const Answers = [
+  {value: '5.1', line: '5.1\t20.3',
+   steps: ['Value "5.1"', '  Number read       5.1',
+           '  Stored as W       5.099999904632568359375 (single precision, exactly)',
+           '  Range test        5 <= W < 13: case 2', '  With W            S = 2.5 x 5.1 + 7.5',
+           '  Shown             20.3 mph (##.#, halves rounded up)',
+           '  Source            SAE Paper #700897 (A.J. Korver et al.)']},
+  {value: '1', line: '1\t13.6', steps: ['  Range test        0.01 <= W < 5: case 1']},
+  // 0.01 is stored just below itself, so below the range.
+  {value: '0.01', line: '0.01\tout of range',
+   steps: ['  Stored as W       0.00999999977648258209228515625 (single precision, exactly)',
+           '  Range test        W < 0.01: below the range']},
+  {value: '13.01', line: '13.01\tout of range', steps: ['  Range test        W > 13: above the range']},
+  {value: '1E39', line: '1E39\ttoo large',
+   steps: ['  Result            too large (on the screen: run-time error 6)']},
+];
+
+async function answerOf(session, value) {
+  await session.page.focus('#reduction');
+  await session.page.$eval('#reduction', input => { input.value = ''; });
+  await session.type(value);
+  await session.press('Enter');
+  return session.page.evaluate(() => ({line: document.getElementById('answer-line').textContent,
+                                       steps: document.getElementById('explanation').textContent.split('\n')}));
+}
+
+describe('the form', () => {
+  it('gives the command line\'s line and its explanation for each case', async () => {
+    const session = await PageSession.open(context.browser, context.served.url);
+    for (const {value, line, steps} of Answers) {
+      const answer = await answerOf(session, value);
+      assert.equal(answer.line, line, value);
+      for (const step of steps) assert.ok(answer.steps.includes(step), `${value}: no "${step}" in\n${answer.steps.join('\n')}`);
+    }
+    await session.page.close();
+  });
+
+  it('is reached and used with the keyboard alone, its answer in a labelled live region', async () => {
+    const session = await PageSession.open(context.browser, context.served.url);
+    // From the terminal: Ctrl+M, then Tab, then the form's input is next.
+    await session.chord('Control', 'KeyM');
+    await session.press('Tab');
+    assert.equal(await session.focused(), 'reduction');
+    await session.type('12');
+    await session.press('Tab');
+    assert.equal(await session.focused(), 'estimate');
+    await session.press('Enter');
+    await session.page.waitForFunction(() => document.getElementById('answer-line').textContent === '12\t37.5');
+    const region = await session.page.$eval('#answer-line', line => line.closest('[aria-live]')?.getAttribute('aria-live'));
+    assert.equal(region, 'polite');
+    const label = await session.page.$eval('#reduction', input => [input.labels[0]?.textContent, input.inputMode]);
+    assert.deepEqual(label, ['Wheelbase reduction in inches', 'decimal']);
+    await session.page.close();
+  });
+
+  it('leaves the program in the terminal as it was', async () => {
+    const session = await PageSession.open(context.browser, context.served.url);
+    await session.type('7');
+    const takes = await session.page.evaluate(() => window.wbsTakes);
+    await answerOf(session, '5.1');
+    await session.page.focus('.xterm-helper-textarea');
+    assert.equal(await session.page.evaluate(() => window.wbsTakes), takes, 'the program took input from the form');
+    await session.type('.3');
+    await session.waitFor(rows => rows[11] === titleRows('7.3')[12], 'the entry, typed on');
+    await session.page.close();
+  });
+
+  it('answers an empty or strange value with a plain message', async () => {
+    const session = await PageSession.open(context.browser, context.served.url);
+    assert.match((await answerOf(session, '')).line, /Type the wheelbase reduction/);
+    const strange = await answerOf(session, '5\u0007x');
+    assert.match(strange.line, /^5\\x07x\t20\.0/);
+    await session.page.close();
+  });
+});

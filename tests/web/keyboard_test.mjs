@@ -1,0 +1,216 @@
+// The page with the keyboard and a screen reader: the way out of the terminal, the rows in the
+// widget's accessibility tree, the news announced, axe-core's checks; copy and paste; what
+// starts the program again and what does not; the Esc wait; the program's takes of input.
+import {describe, it} from 'node:test';
+import assert from 'node:assert/strict';
+
+import {PageSession, rowOf, servedInBrowser} from './page_session.mjs';
+import {AccuracyQuestion, RunAgainQuestion, farewellRows, rowsAre, statementRows,
+        titleRows} from './screens.mjs';
+
+// The tests read and write the clipboard.
+const context = servedInBrowser(({browser, served}) => browser.defaultBrowserContext().overridePermissions(
+    served.url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']));
+
+const resultShown = speed => rows => rows[17] === rowOf(20, `ESTIMATED Equivalent Speed =  ${speed} mph`) &&
+                                     rows[21] === rowOf(16, AccuracyQuestion);
+const runAgainShown = rows => rows.includes(rowOf(17, RunAgainQuestion));
+
+async function toResult(session, entry, speed) {
+  await session.type(entry);
+  await session.press('Enter');
+  await session.waitFor(resultShown(speed), `the result of ${entry}`);
+}
+
+// From the accuracy question to the end of the run, the farewell's five seconds included.
+async function toEnd(session) {
+  await session.type('n');
+  await session.waitFor(runAgainShown, 'run again?');
+  await session.type('n');
+  await session.waitFor(rows => rowsAre(rows, farewellRows()), 'the farewell');
+  return session.waitForExit();
+}
+
+describe('the keyboard', () => {
+  it('keeps Tab for the program, and leaves the terminal with Ctrl+M, then Tab or Shift+Tab', async () => {
+    const session = await PageSession.open(context.browser, context.served.url);
+    await session.type('5');
+    await session.press('Tab');
+    await session.press('Tab');
+    assert.equal(await session.focused(), 'terminal');
+    // Each Tab is a character of the entry, which moves the cursor to the next tab stop.
+    assert.deepEqual(await session.waitForCursor(12, 73), {row: 12, column: 73}, 'Tab typed into the entry');
+    await session.chord('Control', 'KeyM');
+    await session.press('Tab');
+    assert.equal(await session.focused(), 'reduction');
+    await session.page.focus('.xterm-helper-textarea');
+    await session.chord('Control', 'KeyM');
+    await session.chord('Shift', 'Tab');
+    assert.notEqual(await session.focused(), 'terminal');
+    // Ctrl+M gave the program nothing, and a key after it is the program's again.
+    await session.page.focus('.xterm-helper-textarea');
+    await session.chord('Control', 'KeyM');
+    await session.type('1');
+    await session.press('Tab');
+    assert.equal(await session.focused(), 'terminal');
+    assert.deepEqual(await session.waitForCursor(13, 1), {row: 13, column: 1}, 'the entry after Ctrl+M');
+    assert.equal((await session.rows())[11].slice(60, 73), '5           1');
+    assert.match(await session.page.$eval('#keys', keys => keys.textContent), /press Ctrl\+M,\s+then Tab or Shift\+Tab/);
+    await session.page.close();
+  });
+
+  it('gives the focus to "Start again" after the end; then Tab moves on and only Enter restarts', async () => {
+    const session = await PageSession.open(context.browser, context.served.url);
+    await toResult(session, '5.1', '20.3');
+    assert.equal(await toEnd(session), 0);
+    assert.equal(await session.focused(), 'again');
+    assert.equal(await session.page.$eval('#again', button => button.textContent), 'Start again');
+    // The cursor shows again once the program has handed the terminal back.
+    await session.page.waitForSelector('#terminal .xterm-cursor', {timeout: 5000});
+
+    await session.page.focus('.xterm-helper-textarea');
+    for (const key of ['x', 'Space', 'ArrowDown', 'Escape', 'F1']) await session.press(key);
+    assert.equal(await session.page.evaluate(() => window.wbsExitStatus), 0, 'a key other than Enter started the program');
+    await session.press('Tab');
+    assert.notEqual(await session.focused(), 'terminal', 'Tab stayed in the terminal after the end');
+    await session.page.focus('.xterm-helper-textarea');
+    await session.press('Enter');
+    await session.waitFor(rows => rowsAre(rows, titleRows('')), 'the title, started by Enter');
+    await session.page.close();
+  });
+
+  it('drops a second Enter pressed at once, and what was typed during the farewell', async () => {
+    const session = await PageSession.open(context.browser, context.served.url);
+    await toResult(session, '5.1', '20.3');
+    await session.type('n');
+    await session.waitFor(runAgainShown, 'run again?');
+    await session.type('n');
+    await session.waitFor(rows => rowsAre(rows, farewellRows()), 'the farewell');
+    await session.type('9');
+    await session.press('Enter');
+    await session.waitForExit();
+    assert.equal(await session.focused(), 'again');
+    await session.press('Enter');
+    await session.press('Enter');
+    await session.waitFor(rows => rowsAre(rows, titleRows('')), 'the title, started again');
+    await session.page.waitForFunction(() => window.wbsWaits > 0);
+    // Had either Enter or the farewell's keys reached this run, 7.3 would not be its first entry.
+    await toResult(session, '7.3', '25.8');
+    assert.equal((await session.rows())[11], titleRows('7.3')[12]);
+    await session.page.close();
+  });
+
+  it('erases the entry with Esc within 200 ms', async () => {
+    const session = await PageSession.open(context.browser, context.served.url);
+    await session.type('12');
+    await session.waitFor(rows => rows[11] === titleRows('12')[12], 'the entry');
+    // Timed in the page, from the key to the write that shows the entry empty (a second
+    // without it fails too).
+    await session.page.evaluate(prompt => {
+      window.escErased = new Promise(resolve => {
+        let pressed;
+        document.addEventListener('keydown', () => { pressed = performance.now(); }, {capture: true, once: true});
+        const parsed = window.term.onWriteParsed(() => {
+          const row = window.term.buffer.active.getLine(11).translateToString(true).trimEnd();
+          if (pressed !== undefined && row === prompt) {
+            parsed.dispose();
+            resolve(performance.now() - pressed);
+          }
+        });
+        setTimeout(() => resolve(Infinity), 1000);
+      });
+    }, titleRows('')[12].trimEnd());
+    await session.press('Escape');
+    const milliseconds = await session.page.evaluate(() => window.escErased);
+    assert.ok(milliseconds < 200, `Esc took ${milliseconds.toFixed(0)} ms`);
+    await session.page.close();
+  });
+
+  it('takes a large paste from the widget only as the program empties its queue', async () => {
+    const session = await PageSession.open(context.browser, context.served.url);
+    const before = await session.page.evaluate(() => window.wbsTakes);
+    const keys = 20000;
+    await session.page.evaluate(count => window.term.paste('1'.repeat(count)), keys);
+    await session.waitFor(rows => rows[11].startsWith(titleRows('1')[12].trimEnd()), 'the paste in the entry');
+    await session.press('Escape');
+    await session.waitFor(rows => rowsAre(rows, titleRows('')), 'the entry erased after the paste');
+    // One take for each 4,096 bytes and about one at each wait; a take for each key would be
+    // the queue growing without bound.
+    const takes = await session.page.evaluate(() => window.wbsTakes) - before;
+    assert.ok(takes < 40, `${takes} takes for ${keys} keys`);
+    await session.page.close();
+  });
+});
+
+describe('the screen reader', () => {
+  it('reads the rows, and hears each result and question', async () => {
+    const session = await PageSession.open(context.browser, context.served.url);
+    // The widget's accessibility tree: one item a row, filled a moment after the screen.
+    await session.page.waitForFunction(() => {
+      const rows = document.querySelectorAll('#terminal .xterm-accessibility [role=listitem]');
+      return rows.length === 25 && rows[11].textContent.includes('Wheelbase Reduction (in inches)(99 for help)?');
+    }, {timeout: 5000});
+    const announced = () => session.page.$eval('#announcer', region => region.textContent);
+    assert.equal(await session.page.$eval('#announcer', region => region.getAttribute('aria-live')), 'polite');
+    await toResult(session, '5.1', '20.3');
+    await session.page.waitForFunction(() => document.getElementById('announcer').textContent.includes('(Y/N)'));
+    assert.equal(await announced(), `ESTIMATED Equivalent Speed = 20.3 mph\n${AccuracyQuestion}`);
+    await session.type('n');
+    await session.page.waitForFunction(q => document.getElementById('announcer').textContent === q, {}, RunAgainQuestion);
+    await session.page.close();
+  });
+
+  it('finds no accessibility violations at the start, at a result and after the end', async () => {
+    const session = await PageSession.open(context.browser, context.served.url);
+    assert.deepEqual(await session.accessibilityViolations(), [], 'at the start');
+    await toResult(session, '5.1', '20.3');
+    // and the form's answer beside it
+    await session.page.$eval('#reduction', input => { input.value = '5.1'; });
+    await session.page.click('#estimate');
+    await session.page.waitForFunction(() => document.getElementById('explanation').textContent !== '');
+    assert.deepEqual(await session.accessibilityViolations(), [], 'at a result');
+    await session.page.focus('.xterm-helper-textarea');
+    await toEnd(session);
+    assert.deepEqual(await session.accessibilityViolations(), [], 'after the end');
+    await session.page.close();
+  });
+});
+
+describe('copy and paste', () => {
+  const clipboard = session => session.page.evaluate(() => navigator.clipboard.readText());
+  const setClipboard = (session, text) => session.page.evaluate(t => navigator.clipboard.writeText(t), text);
+
+  it('copies the selection with Ctrl+C, which then does not reach the program', async () => {
+    const session = await PageSession.open(context.browser, context.served.url);
+    await toResult(session, '5.1', '20.3');
+    await setClipboard(session, '');
+    await session.page.evaluate(() => window.term.select(19, 17, 38));
+    await session.chord('Control', 'KeyC');
+    assert.equal(await clipboard(session), 'ESTIMATED Equivalent Speed =  20.3 mph');
+    // The question still stands: y answers it.
+    await session.type('y');
+    await session.waitFor(rows => rowsAre(rows, statementRows()), 'the accuracy statement');
+    await session.page.close();
+  });
+
+  it('gives Ctrl+C without a selection to the program', async () => {
+    const session = await PageSession.open(context.browser, context.served.url);
+    await toResult(session, '5.1', '20.3');
+    await session.chord('Control', 'KeyC');
+    await session.waitFor(runAgainShown, 'Ctrl+C answering no');
+    await session.page.close();
+  });
+
+  it('pastes the clipboard as typed keys with Ctrl+V, Ctrl+Shift+V and Shift+Insert', async () => {
+    const session = await PageSession.open(context.browser, context.served.url);
+    await setClipboard(session, '7.');
+    await session.chord('Control', 'KeyV');
+    await session.waitFor(rows => rows[11] === titleRows('7.')[12], 'Ctrl+V');
+    await setClipboard(session, '3');
+    await session.chord('Shift', 'Insert');
+    await session.waitFor(rows => rows[11] === titleRows('7.3')[12], 'Shift+Insert');
+    await session.press('Enter');
+    await session.waitFor(resultShown('25.8'), 'the pasted entry\'s result');
+    await session.page.close();
+  });
+});
