@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "console/diagnostic.h"
 #include "console/notice_key_filter.h"
 
 namespace wheelbase {
@@ -26,7 +27,7 @@ Lifecycle::Ending Lifecycle::runToTheEnd(const Program& program) {
   try {
     return runOnTerminal(program);
   } catch (const StartUpFailure& failure) {
-    platform_.writeStandardError(std::string(failure.what()) + "\n");
+    platform_.writeStandardError(Diagnostic::line(failure.what()));
     return {ExitStatus::StartUpFailed, RunEnd::Refusal};
   } catch (const RunInterrupted& interruption) {
     return endOf(interruption);
@@ -45,7 +46,7 @@ std::string Lifecycle::reportLine(RuntimeErrorNumber number, ErrorLocation locat
 
 std::optional<Lifecycle::Ending> Lifecycle::startUp() {
   if (auto problem = platform_.terminalProblem()) {
-    platform_.writeStandardError(*problem + "\n");
+    platform_.writeStandardError(Diagnostic::line(*problem));
     return Ending{ExitStatus::StartUpFailed, RunEnd::Refusal};
   }
   if (!platform_.reserveMemory()) {
@@ -91,7 +92,7 @@ Lifecycle::Ending Lifecycle::endOf(const RunInterrupted& interruption) {
 }
 
 void Lifecycle::reportFault(std::string_view what) {
-  platform_.writeStandardError("wheelbase-speed: internal fault: " + std::string(what) + "\n");
+  platform_.writeStandardError(Diagnostic::line("internal fault: " + std::string(what)));
 }
 
 }  // namespace wheelbase

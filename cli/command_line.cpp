@@ -2,7 +2,10 @@
 
 #include <optional>
 
-#include "cli/value_text.h"
+#include "console/diagnostic.h"
+#include "estimate/decimal_text.h"
+#include "estimate/number_picture.h"
+#include "estimate/speed_estimator.h"
 
 namespace wheelbase {
 namespace {
@@ -34,7 +37,7 @@ bool isValue(std::string_view argument) {
 void appendResult(std::string& line, const ValueReading& reading) {
   switch (reading.result) {
     case ValueReading::Result::Speed:
-      ValueText::appendSpeed(line, reading.estimate.speed);
+      NumberPicture::appendTrimmed(line, reading.estimate.speed);
       return;
     case ValueReading::Result::OutOfRange:
       line += "out of range";
@@ -93,7 +96,9 @@ std::string CommandLine::usage() const {
          "speed in mph as the screen shows it (37.5), \"out of range\", \"too large\",\n"
          "\"not a number\" or \"not text\" (a line with a NUL byte). When a value goes on\n"
          "after its number, a note on standard error says what was not read.\n"
-         "The model, from SAE Paper #700897, covers 0.01 to 13 inches.\n"
+         "The model, from " +
+         std::string(SpeedEstimator::Study) + ", covers " + Explanation::rangeText() +
+         ".\n"
          "\n"
          "With -, each line of input is a value: UTF-8, or UTF-16 with its byte-order\n"
          "mark; lines end with LF, CR LF or CR; empty lines are skipped. Values typed\n"
@@ -178,7 +183,7 @@ int CommandLine::answer(const Request& request) {
 }
 
 int CommandLine::usageError(const std::string& problem) {
-  errors_.write("wheelbase-speed: " + problem + "; see 'wheelbase-speed --help'\n");
+  errors_.write(Diagnostic::line(problem + "; see 'wheelbase-speed --help'"));
   errors_.flush();
   return Status::Usage;
 }
@@ -224,10 +229,10 @@ void CommandLine::noteUnread(const InputLine& value, const ValueReading& reading
     escaper_.append(line_, text, length, NoteColumns, TextEscaper::Quotes::Double);
   };
   output_.flush();
-  line_ = "wheelbase-speed: ";
+  line_ = Diagnostic::Prefix;
   quote(value.start, value.length);
   line_ += ": read as ";
-  ValueText::appendShortest(line_, reading.estimate.numberRead);
+  line_ += DecimalText::shortest(reading.estimate.numberRead);
   line_ += "; ";
   quote(reading.unread, reading.unreadLength);
   line_ += " is not part of the number\n";
@@ -237,7 +242,7 @@ void CommandLine::noteUnread(const InputLine& value, const ValueReading& reading
 
 void CommandLine::report(std::string_view what, std::string_view detail) noexcept {
   try {
-    errors_.write("wheelbase-speed: " + std::string(what) + std::string(detail) + "\n");
+    errors_.write(Diagnostic::line(std::string(what) + std::string(detail)));
     errors_.flush();
   } catch (...) {
     // Nowhere left to say it: the status alone tells.

@@ -3,36 +3,61 @@
 #include <cfloat>
 #include <string>
 
-#include "cli/value_text.h"
+#include "console/runtime_error.h"
+#include "estimate/decimal_text.h"
+#include "estimate/number_picture.h"
+#include "estimate/speed_estimator.h"
 
 namespace wheelbase {
 namespace {
 
 constexpr std::size_t Width = 80;
 constexpr std::size_t LabelWidth = 20;  // "  Range test        " and the like
-constexpr std::string_view Study = "SAE Paper #700897 (A.J. Korver et al.)";
-constexpr std::string_view Range = "the model's range is 0.01 to 13 inches";
+// A limit of the range tests as its decimal: each is a short decimal, which single
+// precision writes back as it is.
+std::string limit(double value) {
+  return DecimalText::shortest(static_cast<float>(value));
+}
+std::string range() {
+  return "the model's range is " + Explanation::rangeText();
+}
+std::string source() {
+  return std::string(SpeedEstimator::Study) + " (" + std::string(SpeedEstimator::StudyAuthors) +
+         ")";
+}
 
-// Each case of the model: its range test, its formula, and the formula to write W into.
+// A case of the model: its range test, its formula, and the formula to write W into.
 struct CaseText {
-  FormulaCase formulaCase;
-  const char* test;
-  const char* formula;
-  const char* substituted;  // each W stands for the stored value
-};
-constexpr CaseText Cases[] = {
-    {FormulaCase::Case1, "0.01 <= W < 5: case 1", "S = (0.4 W + 13) + 0.2 W^2",
-     "S = (0.4 x W + 13) + 0.2 x W^2"},
-    {FormulaCase::Case2, "5 <= W < 13: case 2", "S = 2.5 W + 7.5", "S = 2.5 x W + 7.5"},
-    {FormulaCase::Case3, "W = 13: case 3", "S = (5183.333 - 762.308 W) + 28.205 W^2",
-     "S = (5183.333 - 762.308 x W) + 28.205 x W^2"},
+  std::string test;
+  std::string_view formula;
+  std::string_view substituted;  // each W stands for the stored value
 };
 
-const CaseText* caseText(FormulaCase formulaCase) {
-  for (const CaseText& c : Cases) {
-    if (c.formulaCase == formulaCase) return &c;
+CaseText caseText(FormulaCase formulaCase) {
+  const std::string low = limit(SpeedEstimator::LowerLimit);
+  const std::string middle = limit(SpeedEstimator::CaseLimit);
+  const std::string high = limit(SpeedEstimator::UpperLimit);
+  switch (formulaCase) {
+    case FormulaCase::Case1:
+      return {low + " <= W < " + middle + ": case 1", "S = (0.4 W + 13) + 0.2 W^2",
+              "S = (0.4 x W + 13) + 0.2 x W^2"};
+    case FormulaCase::Case2:
+      return {middle + " <= W < " + high + ": case 2", "S = 2.5 W + 7.5", "S = 2.5 x W + 7.5"};
+    case FormulaCase::Case3:
+      return {"W = " + high + ": case 3", "S = (5183.333 - 762.308 W) + 28.205 W^2",
+              "S = (5183.333 - 762.308 x W) + 28.205 x W^2"};
+    case FormulaCase::BelowRange:
+      return {"W < " + low + ": below the range", {}, {}};
+    case FormulaCase::AboveRange:
+      return {"W > " + high + ": above the range", {}, {}};
   }
-  return nullptr;
+  return {};
+}
+
+std::string trimmedPicture(float speed) {
+  std::string shown;
+  NumberPicture::appendTrimmed(shown, speed);
+  return shown;
 }
 
 void line(std::string& text, std::string_view label, std::string_view content) {
@@ -43,12 +68,21 @@ void line(std::string& text, std::string_view label, std::string_view content) {
   text += '\n';
 }
 
+// A step's text with the longer of two remarks that keeps its line within the width.
+std::string withinWidth(const std::string& text, std::string_view remark,
+                        std::string_view shorter) {
+  const bool fits = LabelWidth + text.size() + remark.size() <= Width;
+  return text + std::string(fits ? remark : shorter);
+}
+
 // The exact expansion when it fits the line, else the shortest form and how long the exact
 // one would be.
 std::string storedText(float w) {
-  const std::string exact = ValueText::exact(w);
-  if (exact.size() + LabelWidth <= Width) return exact + " (single precision, exactly)";
-  return "about " + ValueText::shortest(w) + " (single precision; exactly, " +
+  const std::string exact = DecimalText::exact(w);
+  if (LabelWidth + exact.size() + std::string_view(" (exactly)").size() <= Width) {
+    return withinWidth(exact, " (single precision, exactly)", " (exactly)");
+  }
+  return "about " + DecimalText::shortest(w) + " (single precision; exactly, " +
          std::to_string(exact.size()) + " characters)";
 }
 
@@ -56,35 +90,34 @@ std::string storedText(float w) {
 void computation(std::string& text, const LineEstimate& estimate) {
   const float w = estimate.stored;
   line(text, "Stored as W", storedText(w));
-  switch (estimate.formulaCase) {
-    case FormulaCase::BelowRange:
-      line(text, "Range test", "W < 0.01: below the range");
-      line(text, "Result", std::string("out of range (") + std::string(Range) + ")");
+  const CaseText c = caseText(estimate.formulaCase);
+  line(text, "Range test", c.test);
+  switch (estimate.outcome) {
+    case LineEstimate::Outcome::OutOfRange:
+    case LineEstimate::Outcome::TooLarge:
+      line(text, "Result", "out of range (" + range() + ")");
       return;
-    case FormulaCase::AboveRange:
-      line(text, "Range test", "W > 13: above the range");
-      line(text, "Result", std::string("out of range (") + std::string(Range) + ")");
-      return;
-    case FormulaCase::Case1:
-    case FormulaCase::Case2:
-    case FormulaCase::Case3:
+    case LineEstimate::Outcome::Speed:
       break;
   }
-  const CaseText& c = *caseText(estimate.formulaCase);
   std::string substituted;
-  for (const char* at = c.substituted; *at != '\0'; ++at) {
-    substituted += *at == 'W' ? ValueText::shortest(w) : std::string(1, *at);
+  for (const char at : c.substituted) {
+    substituted += at == 'W' ? DecimalText::shortest(w) : std::string(1, at);
   }
-  line(text, "Range test", c.test);
   line(text, "Formula", c.formula);
   line(text, "With W", substituted);
   line(text, "Speed",
-       ValueText::exact(estimate.speed) + " mph (single precision, before rounding)");
-  line(text, "Shown", ValueText::speed(estimate.speed) + " mph (##.#, halves rounded up)");
-  line(text, "Source", Study);
+       withinWidth(DecimalText::exact(estimate.speed) + " mph",
+                   " (single precision, before rounding)", " (single precision)"));
+  line(text, "Shown", trimmedPicture(estimate.speed) + " mph (##.#, halves rounded up)");
+  line(text, "Source", source());
 }
 
 }  // namespace
+
+std::string Explanation::rangeText() {
+  return limit(SpeedEstimator::LowerLimit) + " to " + limit(SpeedEstimator::UpperLimit) + " inches";
+}
 
 std::string Explanation::of(const InputLine& value, const ValueReading& reading) const {
   constexpr std::string_view Start = "Value ";
@@ -109,8 +142,10 @@ std::string Explanation::of(const InputLine& value, const ValueReading& reading)
   const LineEstimate& estimate = reading.estimate;
   if (estimate.outcome == LineEstimate::Outcome::TooLarge) {
     line(text, "Stored as W", "none: beyond the largest single-precision value,");
-    line(text, "", ValueText::shortest(FLT_MAX) + " (about 3.4E38)");
-    line(text, "Result", "too large (on the screen: run-time error 6)");
+    line(text, "", DecimalText::shortest(FLT_MAX) + " (about 3.4E38)");
+    line(text, "Result",
+         "too large (on the screen: run-time error " +
+             std::to_string(static_cast<int>(RuntimeErrorNumber::Overflow)) + ")");
     return text;
   }
   computation(text, estimate);
@@ -119,7 +154,7 @@ std::string Explanation::of(const InputLine& value, const ValueReading& reading)
 
 // The number, and what follows it that is not part of it.
 void Explanation::numberRead(std::string& text, const ValueReading& reading) const {
-  line(text, "Number read", ValueText::shortest(reading.estimate.numberRead));
+  line(text, "Number read", DecimalText::shortest(reading.estimate.numberRead));
   if (reading.unreadLength == 0) return;
   constexpr std::string_view NotPart = " (not part of the number)";
   line(text, "Not read",

@@ -18,6 +18,8 @@ class Explanation {
 
   // `reading` is what `value` gives.
   std::string of(const InputLine& value, const ValueReading& reading) const;
+  // The model's range, from its own limits: "0.01 to 13 inches".
+  static std::string rangeText();
 
  private:
   void numberRead(std::string& text, const ValueReading& reading) const;

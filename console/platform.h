@@ -114,12 +114,13 @@ class KeyBytesLog {
 class Platform {
  public:
   // The refusal when standard input or output is no terminal (on Windows: no console): it
-  // names the command line, in lines that an 80-column window shows whole.
+  // names the command line, in lines that an 80-column window shows whole after the
+  // program's name.
   static constexpr std::string_view NotATerminal =
-      "wheelbase-speed: standard input and output must be a terminal; without one,\n"
+      "standard input and output must be a terminal; without one,\n"
       "give the values: wheelbase-speed VALUE... (or - to read them)";
   static constexpr std::string_view NotAConsole =
-      "wheelbase-speed: standard input and output must be a console; without one,\n"
+      "standard input and output must be a console; without one,\n"
       "give the values: wheelbase-speed VALUE... (or - to read them)";
 
   virtual ~Platform() = default;

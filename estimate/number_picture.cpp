@@ -94,4 +94,13 @@ std::string NumberPicture::format(float value) {
   return "%" + generalForm(positional(std::fabs(static_cast<double>(value))), negative) + " ";
 }
 
+void NumberPicture::appendTrimmed(std::string& into, float value) {
+  const std::optional<std::string_view> shown = field(value);
+  if (!shown) {
+    into += format(value);  // beyond the field, which no speed of the model is
+    return;
+  }
+  into += shown->substr(shown->find_first_not_of(' '));
+}
+
 }  // namespace wheelbase

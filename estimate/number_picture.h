@@ -16,6 +16,9 @@ class NumberPicture {
   static std::optional<std::string_view> field(float value);
   // The field, or the text of a number that does not fit.
   static std::string format(float value);
+  // The picture without the blanks before it, as the command line writes a speed ("20.3"),
+  // added to the end of a line being made.
+  static void appendTrimmed(std::string& into, float value);
 };
 
 }  // namespace wheelbase

@@ -10,9 +10,6 @@ static_assert(std::numeric_limits<long double>::digits >= 64);
 
 // The model's decimal constants are doubles (the double nearest each decimal) and enter the
 // extended-precision steps with their exact double values.
-constexpr double LowerLimit = 0.01;
-constexpr int CaseLimit = 5;
-constexpr int UpperLimit = 13;
 
 constexpr long double wide(double constant) {
   return static_cast<long double>(constant);

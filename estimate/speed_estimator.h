@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace wheelbase {
 
 // The outcome of the range tests: outside the model below or above, or one of its three cases.
@@ -9,6 +11,15 @@ enum class FormulaCase { BelowRange, Case1, Case2, Case3, AboveRange };
 // motorcycle's wheelbase (inches), for reductions from 0.01 up to 13 inches.
 class SpeedEstimator {
  public:
+  // Where the model comes from, as the program names it.
+  static constexpr std::string_view Study = "SAE Paper #700897";
+  static constexpr std::string_view StudyAuthors = "A.J. Korver et al.";
+  // The range tests' limits: the double nearest 0.01 (the lowest reduction in the model),
+  // where case 2 begins, and the one reduction of case 3, the highest.
+  static constexpr double LowerLimit = 0.01;
+  static constexpr int CaseLimit = 5;
+  static constexpr int UpperLimit = 13;
+
   // The range tests on the stored single-precision reduction, against the double 0.01 and
   // the exact 5 and 13.
   static FormulaCase selectCase(float wheelbaseReduction);

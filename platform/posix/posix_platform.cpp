@@ -24,7 +24,7 @@ std::optional<std::string> PosixPlatform::terminalProblem() {
   }
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0) {
-    return "wheelbase-speed: the terminal cannot position the cursor (TERM is unset or dumb)";
+    return "the terminal cannot position the cursor (TERM is unset or dumb)";
   }
   return std::nullopt;
 }

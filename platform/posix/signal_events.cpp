@@ -56,8 +56,7 @@ void setAction(int signal, void (*handler)(int), struct sigaction* previous = nu
 SignalEvents::SignalEvents() {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0) {
-    throw StartUpFailure(std::string("wheelbase-speed: cannot watch for signals: ") +
-                         std::strerror(errno));
+    throw StartUpFailure(std::string("cannot watch for signals: ") + std::strerror(errno));
   }
   readFd_ = fds[0];
   writeFd_ = fds[1];

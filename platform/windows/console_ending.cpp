@@ -42,7 +42,7 @@ BOOL WINAPI onControl(DWORD event) {
 
 ConsoleEnding::ConsoleEnding() {
   endEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  if (endEvent == nullptr) throw StartUpFailure("wheelbase-speed: cannot create an event");
+  if (endEvent == nullptr) throw StartUpFailure("cannot create an event");
   endCause = 0;
   SetConsoleCtrlHandler(onControl, TRUE);
 }

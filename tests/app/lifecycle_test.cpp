@@ -40,10 +40,11 @@ TEST_F(LifecycleTest, TheProgramRunsOnTheTakenTerminalAndTheOrderlyEndIsStatus0)
 }
 
 TEST_F(LifecycleTest, AFailedStartUpCheckEndsWithItsMessageAndStatus1BeforeTheTerminal) {
-  platform.problem = "wheelbase-speed: standard input and output must be a terminal";
+  platform.problem = "standard input and output must be a terminal";
   auto never = [](TextScreen&, Keyboard&, Clock&) { ADD_FAILURE() << "the program ran"; };
   EXPECT_EQ(run(never), 1);
-  EXPECT_EQ(platform.standardError, *platform.problem + "\n");
+  EXPECT_EQ(platform.standardError,
+            "wheelbase-speed: standard input and output must be a terminal\n");
 
   platform.problem.reset();
   platform.memoryGranted = false;
@@ -53,9 +54,9 @@ TEST_F(LifecycleTest, AFailedStartUpCheckEndsWithItsMessageAndStatus1BeforeTheTe
 
   platform.memoryGranted = true;
   platform.standardError.clear();
-  platform.refusal = "wheelbase-speed: cannot watch for signals: Too many open files";
+  platform.refusal = "cannot watch for signals: Too many open files";
   EXPECT_EQ(run(never), 1);
-  EXPECT_EQ(platform.standardError, *platform.refusal + "\n");
+  EXPECT_EQ(platform.standardError, "wheelbase-speed: " + *platform.refusal + "\n");
   EXPECT_EQ(platform.takenOver + platform.handedBack, 0);
 }
 

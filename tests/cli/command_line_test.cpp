@@ -365,6 +365,17 @@ TEST(CommandLine, OnlyKeycodesAloneAsksForTheViewer) {
   EXPECT_FALSE(CommandLine::asksForKeyCodes(Arguments{"--keycode"}));
 }
 
+// A report's page is 80 columns: no step of any explanation is wider, however long the exact
+// decimal of the stored value or of the speed.
+TEST(CommandLine, NoStepOfAnExplanationIsWiderThan80Columns) {
+  for (const std::string value : {"1E-12", "1E-40", "0.001", "0.011", "4.99999952", "12.99999905",
+                                  "13", "13.00000095", "1E39", "-1E-30"}) {
+    SCOPED_TRACE(value);
+    std::istringstream lines(run({"--explain", value}).output);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
+  }
+}
+
 TEST(CommandLine, ExplainsTheComputationStepByStep) {
   const Outcome result = run({"--explain", "5.1", "0.01"});
   EXPECT_EQ(result.output,

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -165,22 +166,30 @@ TEST(CommandLineBinary, StandardInputIsAnsweredLineByLineAsItArrives) {
 
 TEST(CommandLineBinary, AHundredThousandValuesStreamThrough) {
   PipedProgram program({"-"});
-  std::string values;
-  std::string expected;
+  std::vector<std::string> values;
+  std::string input;
   for (int i = 0; i < 100'000; ++i) {
-    const std::string value = std::to_string(5 + i % 8) + "." + std::to_string(i % 10);
-    values += value + "\n";
-    expected += value + "\t";
+    values.push_back(std::to_string(5 + i % 8) + "." + std::to_string(i % 10));
+    input += values.back() + "\n";
   }
   std::thread writer([&] {
-    program.write(values);
+    program.write(input);
     program.closeInput();
   });
   EXPECT_EQ(program.collect(), 0);
   writer.join();
-  std::size_t lines = 0;
-  for (const char c : program.output) lines += c == '\n';
-  EXPECT_EQ(lines, 100'000u);
+  // Every value answered once, in the order given, the same value always alike.
+  std::istringstream lines(program.output);
+  std::map<std::string, std::string> answers;
+  std::size_t count = 0;
+  for (std::string line; std::getline(lines, line); ++count) {
+    ASSERT_LT(count, values.size()) << line;
+    const std::string& value = values[count];
+    ASSERT_EQ(line.substr(0, value.size() + 1), value + "\t") << "line " << count;
+    const auto [known, added] = answers.emplace(value, line.substr(value.size() + 1));
+    ASSERT_EQ(known->second, line.substr(value.size() + 1)) << value;
+  }
+  EXPECT_EQ(count, values.size());
   EXPECT_EQ(program.output.substr(0, 18), "5.0\t20.0\n6.1\t22.8\n");
 }
 
