@@ -40,12 +40,8 @@ ValueReading ValueReading::of(const InputLine& value) {
   if (!value.text) return reading;
   const std::string_view text = value.start;
   reading.estimate = LineEstimate::of(text);
-  // The reader took the blanks around the number and a comma after it; the number is what
-  // lies between.
+  // The reader took the blanks before the number and the number.
   std::size_t end = reading.estimate.readTo;
-  while (end > 0 && isBlank(text[end - 1])) --end;
-  if (end > 0 && text[end - 1] == ',') --end;
-  while (end > 0 && isBlank(text[end - 1])) --end;
   std::size_t begin = 0;
   while (begin < end && isBlank(text[begin])) ++begin;
   if (!holdsDigits(text.substr(begin, end - begin))) {

@@ -21,7 +21,7 @@ struct LineEstimate {
   static LineEstimate of(std::string_view line);
 
   long double numberRead = 0;
-  std::size_t readTo = 0;  // where the reader stopped: past the number, the blanks after it
+  std::size_t readTo = 0;  // where the reader stopped: at the end of the number
                            // and one comma
   float stored = 0;        // the reduction W, unless TooLarge
   FormulaCase formulaCase = FormulaCase::BelowRange;

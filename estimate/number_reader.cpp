@@ -137,17 +137,8 @@ long double parseNumber(std::string_view text, std::size_t& position) {
 }  // namespace
 
 long double readNumber(std::string_view line, std::size_t& position) {
-  auto skipBlanks = [&] {
-    while (position < line.size() && isBlank(line[position])) ++position;
-  };
-  skipBlanks();
-  const long double value = parseNumber(line, position);
-  skipBlanks();
-  if (position < line.size() && line[position] == ',') {
-    ++position;
-    skipBlanks();
-  }
-  return value;
+  while (position < line.size() && isBlank(line[position])) ++position;
+  return parseNumber(line, position);
 }
 
 }  // namespace wheelbase

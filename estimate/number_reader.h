@@ -7,8 +7,9 @@
 
 namespace wheelbase {
 
-// Reads the number that starts at `position` in a typed line, as the numeric entry does, and
-// moves `position` past it: the blanks around it and one comma after it are stepped over.
+// Reads the number that starts at `position` in a typed line, after any blanks, as the numeric
+// entry does, and moves `position` to the end of what it read. Whatever follows is not looked
+// at: the program reads one number a line.
 // Radix form (&H1F, &O17, &B101, &17): a 16-bit two's-complement value. Decimal form: sign,
 // digits with an optional point, optional exponent (E, e, D, d); at most 18 digits and an
 // effective exponent from -306 to 306. Whatever is not such a number gives 0.

@@ -91,13 +91,17 @@ TEST(NumberReading, TheEffectiveExponentMayReachPlusOrMinus306) {
   }
 }
 
-TEST(NumberReading, StepsOverTheNumberTheBlanksAndOneComma) {
-  const std::string_view line = "12 , 7x";
-  std::size_t position = 0;
-  EXPECT_EQ(readNumber(line, position), 12);
-  EXPECT_EQ(position, 5u);
-  EXPECT_EQ(readNumber(line, position), 7);
-  EXPECT_EQ(readNumber(line, position), 0);
+TEST(NumberReading, StopsAtTheEndOfTheNumberAndLooksNoFurther) {
+  const struct {
+    std::string_view line;
+    long double value;
+    std::size_t end;
+  } cases[] = {{"12 , 7x", 12, 2}, {"  5.1abc", 5.1L, 5}, {"1,500", 1, 1}, {"x", 0, 0}};
+  for (const auto& c : cases) {
+    std::size_t position = 0;
+    EXPECT_EQ(readNumber(c.line, position), c.value) << c.line;
+    EXPECT_EQ(position, c.end) << c.line;
+  }
 }
 
 TEST(StoreSingle, RoundsToNearestAndGivesNothingOnOverflow) {
