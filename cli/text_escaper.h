@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "vt/key_decoder.h"
+#include "console/input_codeset.h"
 
 namespace wheelbase {
 

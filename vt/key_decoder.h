@@ -9,17 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "console/input_codeset.h"
 #include "console/key_press.h"
 #include "console/platform.h"
 
 namespace wheelbase {
-
-// What the bytes of typed characters mean: UTF-8, or one byte a character in another codeset,
-// whose bytes 128 to 255 stand for these characters (0: none).
-struct InputCodeset {
-  bool utf8 = true;
-  std::array<char32_t, 128> highBytes{};
-};
 
 // Turns the bytes a terminal sends for keys into PC key presses. No I/O: bytes come in with
 // the time they arrived, so a lone Esc is told from the start of a sequence by time alone.

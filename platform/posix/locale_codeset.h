@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "vt/key_decoder.h"
+#include "console/input_codeset.h"
 
 namespace wheelbase {
 

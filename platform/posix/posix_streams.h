@@ -7,7 +7,7 @@
 #include "console/byte_channel.h"
 #include "console/channel_line_input.h"
 #include "console/channel_text_output.h"
-#include "vt/key_decoder.h"
+#include "console/input_codeset.h"
 
 namespace wheelbase {
 

@@ -9,8 +9,8 @@
 #include "console/byte_channel.h"
 #include "console/channel_line_input.h"
 #include "console/channel_text_output.h"
+#include "console/input_codeset.h"
 #include "platform/windows/console_text.h"
-#include "vt/key_decoder.h"
 
 namespace wheelbase {
 
