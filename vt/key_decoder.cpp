@@ -156,6 +156,8 @@ Sequence parse(std::string_view bytes) {
   for (const char c : parameters) {
     if (c >= '0' && c <= '9') {
       sequence.count = std::max(sequence.count, static_cast<int>(at) + 1);
+      // A parameter stops growing past any number a key or a reply uses, so a long run of
+      // digits cannot overflow it; it still reads as a number no table knows.
       if (at < sequence.numbers.size() && sequence.numbers[at] <= 1000) {
         sequence.numbers[at] = sequence.numbers[at] * 10 + (c - '0');
       }

@@ -62,6 +62,8 @@ class KeyDecoder {
     String,       // inside a string sent as one unit
     StringOrAlt,  // after ESC P or ESC X: a string if more follows at once, else Alt
   };
+  // Longer than any sequence a key or a reply sends: the rest of an over-long one is not kept,
+  // so memory stays the same, and it still ends at its final byte as one unknown key.
   static constexpr std::size_t MaxSequence = 32;
 
   void decode(std::uint8_t byte);
