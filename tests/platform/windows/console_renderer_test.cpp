@@ -178,22 +178,20 @@ TEST(ConsoleRenderer, HandBackPutsTheVisibleCursorWhereTheEndingSays) {
   EXPECT_EQ(console.cursor, (ConsoleCursor{{5, 0}, true}));
 }
 
+// The policy decides the final text; the console is given it as lines of UTF-16 from the
+// window's top, the window blank around them, the cursor shown on the row below.
 TEST(ConsoleRenderer, AtTheEndATooSmallWindowGetsTheScreensTextInPlaceOfTheNotice) {
   FakeConsole console(12, 30);
   TextScreen screen(80, 25, console);
   screen.clearScreen();
   screen.moveCursor(2, 3);
   screen.writeText("\xC9\xCD\xBB");
-  screen.moveCursor(4, 1);
-  screen.writeText("a row longer than the window is wide");
-  screen.moveCursor(5, 1);
 
   console.handBack(screen, HandBack::AtTheEnd);
-  EXPECT_EQ(console.last.lines, (std::vector<std::u16string>{u"", u"  \u2554\u2550\u2557", u"",
-                                                             u"a row longer than the window i"}));
+  EXPECT_EQ(console.last.lines, (std::vector<std::u16string>{u"", u"  \u2554\u2550\u2557"}));
   EXPECT_EQ(console.row(1), std::string(30, ' '));
-  EXPECT_EQ(console.row(4), "a row longer than the window i");
-  EXPECT_EQ(console.cursor, (ConsoleCursor{{4, 0}, true}));
+  EXPECT_EQ(console.row(3), std::string(30, ' '));
+  EXPECT_EQ(console.cursor, (ConsoleCursor{{2, 0}, true}));
 }
 
 }  // namespace
