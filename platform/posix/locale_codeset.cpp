@@ -26,7 +26,10 @@ std::string_view environmentLocaleName() {
 
 InputCodeset localeCodeset() {
   InputCodeset codeset;
-  if (std::setlocale(LC_ALL, "") == nullptr) {
+  // Only the character type: the codeset of the glyphs, the keys and the command line's
+  // escapes. Numbers stay in the C locale's conventions, and no other category's files are
+  // loaded.
+  if (std::setlocale(LC_CTYPE, "") == nullptr) {
     codeset.utf8 = localeNameSaysUtf8(environmentLocaleName());
   } else {
     const char* name = nl_langinfo(CODESET);
