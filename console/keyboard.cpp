@@ -52,10 +52,12 @@ std::string Keyboard::readKeys(std::int16_t count) {
   return keys;
 }
 
+// Awaited first: a key already queued returns at once, and otherwise the wait reads it, so
+// that taking it needs no look at the terminal of its own.
 KeyPress Keyboard::nextKey() {
   for (;;) {
-    if (auto key = keys_.takeKey()) return *key;
     keys_.awaitKey();
+    if (auto key = keys_.takeKey()) return *key;
   }
 }
 

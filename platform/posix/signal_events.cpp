@@ -13,8 +13,10 @@
 namespace wheelbase {
 namespace {
 
-// The one piece of state a signal handler may touch: where it writes.
+// The only state a signal handler touches: where it writes, and that it has written, so that
+// serving the events costs no read of an empty pipe.
 volatile std::sig_atomic_t handlerFd = -1;
+volatile std::sig_atomic_t written = 0;
 
 // Each signal the program answers and the event it records; 0: ignored, as the keys are.
 struct SignalEvent {
@@ -37,8 +39,9 @@ extern "C" void recordSignal(int signal) {
   const int savedErrno = errno;
   const auto byte = static_cast<unsigned char>(signal);
   if (handlerFd >= 0) {
-    const ssize_t written = write(handlerFd, &byte, 1);  // a full pipe already holds one
-    static_cast<void>(written);
+    const ssize_t count = write(handlerFd, &byte, 1);  // a full pipe already holds one
+    static_cast<void>(count);
+    written = 1;
   }
   errno = savedErrno;
 }
@@ -87,7 +90,11 @@ bool SignalEvents::ending() {
   return ending_;
 }
 
+// The pipe holds something only once a handler has said so: a byte written after the flag was
+// cleared below sets it again, and meanwhile makes every wait return at once.
 void SignalEvents::collect() {
+  if (written == 0) return;
+  written = 0;
   unsigned char bytes[64];
   ssize_t count;
   while ((count = read(readFd_, bytes, sizeof bytes)) > 0) {

@@ -6,14 +6,19 @@
 
 namespace wheelbase {
 
-// The bytes for the terminal written without ever blocking the program: the descriptor is
-// non-blocking while a write lasts, and while the terminal takes nothing (a frozen emulator, a
-// hung connection) the write waits on the terminal and on the signal pipe at once. Once SIGTERM
-// or SIGHUP is recorded, what the terminal does not take at once is given up, so the run ends
-// in its next wait, at once.
+// The bytes for the terminal written without ever blocking the program, and while the terminal
+// takes nothing (a frozen emulator, a hung connection) waiting on the terminal and on the
+// signal pipe at once. Once SIGTERM or SIGHUP is recorded, what the terminal does not take at
+// once is given up, so the run ends in its next wait, at once. The descriptor found is shared
+// with whoever started the program, so it is never left non-blocking: the writes go through a
+// description of the terminal of the writer's own, opened non-blocking; where none can be
+// opened, the one found is non-blocking only while a write lasts.
 class TerminalWriter {
  public:
   TerminalWriter(int fd, SignalEvents& signals);
+  ~TerminalWriter();
+  TerminalWriter(const TerminalWriter&) = delete;
+  TerminalWriter& operator=(const TerminalWriter&) = delete;
 
   // The descriptor's file status flags as found (-1 when they cannot be read).
   int flagsFound() const { return flags_; }
@@ -21,11 +26,12 @@ class TerminalWriter {
   bool write(std::string_view bytes);
 
  private:
-  bool writeUnblocked(std::string_view bytes);
+  bool writeUnblocked(int fd, std::string_view bytes);
 
   int fd_;
   SignalEvents& signals_;
   int flags_;
+  int ownFd_;  // -1: none could be opened
 };
 
 }  // namespace wheelbase

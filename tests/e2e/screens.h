@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
@@ -15,7 +16,9 @@ namespace wheelbase::testing {
 
 inline PtySession::Options program(int rows = 25, int columns = 80) {
   PtySession::Options options;
-  options.binary = WBS_BINARY;
+  // The run under valgrind names the program built on the shared C library.
+  const char* binary = std::getenv("WBS_E2E_BINARY");
+  options.binary = binary != nullptr ? binary : WBS_BINARY;
   options.rows = rows;
   options.columns = columns;
   return options;

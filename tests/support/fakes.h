@@ -61,13 +61,13 @@ class ScriptedKeys final : public KeySource {
     return key;
   }
   void awaitKey() override {
-    ++waits;
     if (!queue_.empty()) return;
+    ++waits;
     if (batches_.empty()) throw ScriptExhausted{};
     deliver();
   }
   std::size_t waiting() const { return queue_.size(); }
-  int waits = 0;
+  int waits = 0;  // the awaits that found no key queued, and so waited
 
  private:
   void deliver() {

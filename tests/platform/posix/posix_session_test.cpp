@@ -10,10 +10,14 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <ctime>
+#include <fstream>
+#include <string>
+#include <thread>
 
 #include "console/clock.h"
 #include "console/text_screen.h"
@@ -129,6 +133,49 @@ TEST_F(PosixSessionTest, AWriteToATerminalThatDoesNotReadGivesWayToSigterm) {
   ASSERT_TRUE(ended);
   EXPECT_EQ(ended->cause(), RunInterrupted::Cause::Terminate);
   EXPECT_EQ(fcntl(output[1], F_GETFL), flags);
+}
+
+// Whoever shares the terminal's descriptor (the shell, another program of the job) never finds
+// it non-blocking, even while a write waits for a terminal that takes nothing.
+TEST_F(PosixSessionTest, TheSharedDescriptorStaysBlockingWhileAWriteWaits) {
+  PosixSession terminal = session();
+  TextScreen screen(TextScreen::MaxColumns, TextScreen::MaxRows, terminal.display());
+  const int flags = fcntl(output[1], F_GETFL);
+  fcntl(output[0], F_SETFL, fcntl(output[0], F_GETFL) | O_NONBLOCK);
+  const auto drain = [&] {
+    char bytes[4096];
+    while (read(output[0], bytes, sizeof bytes) > 0) {
+    }
+  };
+  fcntl(output[1], F_SETFL, flags | O_NONBLOCK);
+  const std::string filler(4096, 'x');
+  while (write(output[1], filler.data(), filler.size()) > 0) {
+  }
+  fcntl(output[1], F_SETFL, flags);
+  std::atomic<pid_t> writerId = 0;
+  std::atomic<bool> written = false;
+  std::thread writer([&] {
+    writerId = gettid();
+    screen.clearScreen();
+    screen.writeText("waits");
+    written = true;
+  });
+  // The writer is asleep once its write has found the terminal full.
+  const auto asleep = [&] {
+    std::ifstream stat("/proc/self/task/" + std::to_string(writerId) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t end = line.rfind(')');
+    return end != std::string::npos && line.compare(end, 3, ") S") == 0;
+  };
+  const auto giveUp = std::chrono::steady_clock::now() + 10s;
+  while ((writerId == 0 || !asleep()) && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::yield();
+  }
+  EXPECT_TRUE(asleep());
+  EXPECT_EQ(fcntl(output[1], F_GETFL), flags);
+  while (!written) drain();  // the terminal reads again, and the write ends
+  writer.join();
 }
 
 TEST_F(PosixSessionTest,
