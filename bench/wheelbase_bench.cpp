@@ -1,7 +1,7 @@
 // What a user of a full-screen terminal program feels, measured on the real binary in a
 // pseudo-terminal of 80 by 25: idle CPU, bytes on the wire, start-up, key echo, memory; and
 // the command line's speed on a file of values.
-//   wheelbase_bench PROGRAM MINIMAL_TITLE MINIMAL_SPEEDS
+//   wheelbase_bench PROGRAM MINIMAL_TITLE MINIMAL_SPEEDS MINIMAL_SPEED_LINE
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ using Clock = std::chrono::steady_clock;
 std::string programPath;
 std::string minimalPath;
 std::string minimalSpeedsPath;
+std::string minimalSpeedLinePath;
 
 PtySession::Options options(const std::string& binary) {
   PtySession::Options o;
@@ -238,8 +240,17 @@ void startUpFigure() {
   }
   const double ratio = median(ratios);
   report("start-up to the complete title, against a minimal C program",
-         format("%.2f times", ratio) + format(" (%.2f ms)", median(ours) * 1000), "<= 2 times",
-         ratio <= 2);
+         format("%.2f times", ratio) + format(" (%.2f ms)", median(ours) * 1000), "<= 1.1 times",
+         ratio <= 1.1);
+}
+
+// The entry's `key`th key, a digit and Backspace in turn, typed and its echo awaited.
+void typeEchoed(PtySession& session, int key) {
+  const bool digit = key % 2 == 0;
+  session.send(digit ? "7" : "\x7f");
+  session.waitFor([&](const VtermScreen& s) {
+    return s.cell(12, 61) == (digit ? U'7' : U' ') && s.cursorColumn() == (digit ? 62 : 61);
+  });
 }
 
 void echoFigure() {
@@ -247,12 +258,8 @@ void echoFigure() {
   session.waitFor(titleShown);
   std::vector<double> latencies;
   for (int key = 0; key < 1000; ++key) {
-    const bool type = key % 2 == 0;
     const auto start = Clock::now();
-    session.send(type ? "7" : "\x7f");
-    session.waitFor([&](const VtermScreen& s) {
-      return s.cell(12, 61) == (type ? U'7' : U' ') && s.cursorColumn() == (type ? 62 : 61);
-    });
+    typeEchoed(session, key);
     latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   }
   std::sort(latencies.begin(), latencies.end());
@@ -260,6 +267,54 @@ void echoFigure() {
   const double p99 = latencies[latencies.size() * 99 / 100];
   report("key echo latency, median of 1000 keys", format("%.3f ms", p50), "< 1 ms", p50 < 1);
   report("key echo latency, 99th percentile", format("%.3f ms", p99), "< 5 ms", p99 < 5);
+}
+
+// The system calls of a whole run that types `keys` keys on the title and then closes the
+// terminal, as strace counts them; nothing when strace did not run.
+std::optional<long> systemCallsOfARun(int keys) {
+  const std::filesystem::path summary =
+      std::filesystem::temp_directory_path() /
+      ("wheelbase-bench-calls-" + std::to_string(getpid()) + ".txt");
+  PtySession::Options o = options(programPath);
+  o.wrapper = "strace -f -c -o " + summary.string();
+  {
+    PtySession session(o);
+    if (!session.waitFor(titleShown)) return std::nullopt;
+    for (int key = 0; key < keys; ++key) typeEchoed(session, key);
+    session.closeTerminal();
+    session.waitExitWithoutReading(10s);
+  }
+  // The table's last row: "100.00 SECONDS USECS/CALL CALLS [ERRORS] total".
+  std::ifstream file(summary);
+  std::optional<long> calls;
+  for (std::string line; std::getline(file, line);) {
+    if (line.size() < 5 || line.compare(line.size() - 5, 5, "total") != 0) continue;
+    long percent = 0;
+    double seconds = 0;
+    long perCall = 0;
+    long count = 0;
+    if (std::sscanf(line.c_str(), "%ld.%*d %lf %ld %ld", &percent, &seconds, &perCall, &count) ==
+        4) {
+      calls = count;
+    }
+  }
+  std::filesystem::remove(summary);
+  return calls;
+}
+
+// What one key of the entry costs in system calls, from its arrival to its echo: a run with
+// keys less a run without, divided by the keys. The least is a read and a write, and a wait
+// that serves the signals.
+void keySystemCallsFigure() {
+  constexpr int Keys = 200;
+  const std::optional<long> without = systemCallsOfARun(0);
+  const std::optional<long> with = systemCallsOfARun(Keys);
+  if (!without || !with) {
+    report("system calls per key echoed", "strace did not run", "<= 3", false);
+    return;
+  }
+  const double perKey = static_cast<double>(*with - *without) / Keys;
+  report("system calls per key echoed", format("%.2f", perKey), "<= 3", perKey <= 3);
 }
 
 // A file of values as a spreadsheet column holds them: plain decimals with one to four
@@ -354,20 +409,55 @@ void commandLineFigure() {
          "<= 1.5 times", ratio <= 1.5);
 }
 
+// `wheelbase-speed 5.1`, one value's line from start to end, against a C program that writes
+// the same line and nothing else: what the command line costs beyond starting a process.
+void commandLineStartFigure() {
+  const char* const figure = "command line, one value (wheelbase-speed 5.1), against a C program";
+  const std::filesystem::path ours =
+      std::filesystem::temp_directory_path() / ("wheelbase-bench-line-" + std::to_string(getpid()));
+  const std::filesystem::path limit = ours.string() + ".limit";
+  const bool ran = secondsOn(programPath, {"5.1"}, "/dev/null", ours) &&
+                   secondsOn(minimalSpeedLinePath, {}, "/dev/null", limit);
+  const bool same = ran && sameContents(ours, limit);
+  for (const auto& path : {ours, limit}) std::filesystem::remove(path);
+  std::vector<double> ratios;
+  std::vector<double> oursSeconds;
+  for (int pair = 0; same && pair < 201; ++pair) {
+    const std::optional<double> program = secondsOn(programPath, {"5.1"}, "/dev/null", "/dev/null");
+    const std::optional<double> minimal =
+        secondsOn(minimalSpeedLinePath, {}, "/dev/null", "/dev/null");
+    if (!program || !minimal) break;
+    ratios.push_back(*program / *minimal);
+    oursSeconds.push_back(*program);
+  }
+  if (!same || ratios.empty()) {
+    report(figure, ran && !same ? "the outputs differ" : "a program did not run to its end",
+           "<= 1.1 times", false);
+    return;
+  }
+  const double ratio = median(ratios);
+  report(figure, format("%.2f times", ratio) + format(" (%.3f ms)", median(oursSeconds) * 1000),
+         "<= 1.1 times", ratio <= 1.1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: %s PROGRAM MINIMAL_TITLE MINIMAL_SPEEDS\n", argv[0]);
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: %s PROGRAM MINIMAL_TITLE MINIMAL_SPEEDS MINIMAL_SPEED_LINE\n",
+                 argv[0]);
     return 2;
   }
   programPath = argv[1];
   minimalPath = argv[2];
   minimalSpeedsPath = argv[3];
+  minimalSpeedLinePath = argv[4];
   commandLineFigure();
+  commandLineStartFigure();
   screenFigures();
   startUpFigure();
   echoFigure();
+  keySystemCallsFigure();
   idleFigures();
 
   std::size_t width = 0;
