@@ -1,6 +1,6 @@
 // What a user of a full-screen terminal program feels, measured on the real binary in a
-// pseudo-terminal of 80 by 25: idle CPU, bytes on the wire, start-up, key echo, memory; and
-// the command line's speed on a file of values.
+// pseudo-terminal of 80 by 25: idle CPU, bytes on the wire, start-up, key echo and its system
+// calls, memory; and the command line's speed on a file of values and on one value.
 //   wheelbase_bench PROGRAM MINIMAL_TITLE MINIMAL_SPEEDS MINIMAL_SPEED_LINE
 #include <fcntl.h>
 #include <spawn.h>
