@@ -64,8 +64,8 @@ bool VtRenderer::scroll(int bottom, int rows) {
   if (region) *out_ += "\x1b[1;" + std::to_string(bottom) + "r";
   *out_ += cursorPosition({bottom, 1});
   out_->append(static_cast<std::size_t>(rows), '\n');
-  if (region) *out_ += "\x1b[r";
-  cursor_.reset();  // a change of the scroll region homes the cursor
+  if (region) *out_ += "\x1b[r";  // which homes the cursor
+  cursor_.reset();
   jumped_ = true;
   return true;
 }
