@@ -20,11 +20,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/least_bytes_model.h"
 #include "tests/support/pty_session.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using wheelbase::bench::LeastBytesModel;
+using wheelbase::bench::TerminalPicture;
 using wheelbase::testing::PtySession;
 using wheelbase::testing::VtermScreen;
 using Clock = std::chrono::steady_clock;
@@ -140,44 +143,59 @@ void idleFigures() {
          "0", session.bytesReceived() == bytes);
 }
 
-// Visible non-blank characters in cells that changed, at their UTF-8 size.
-std::size_t changedVisible(const std::vector<std::vector<char32_t>>& before,
-                           const VtermScreen& after) {
-  std::size_t count = 0;
-  for (int r = 1; r <= after.rows(); ++r) {
-    for (int c = 1; c <= after.columns(); ++c) {
-      const char32_t now = after.cell(r, c);
-      if (now != U' ' &&
-          now != before[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]) {
-        count += wheelbase::testing::utf8(now).size();
-      }
-    }
-  }
-  return count;
-}
-
-std::vector<std::vector<char32_t>> cells(const VtermScreen& s) {
-  std::vector<std::vector<char32_t>> all(static_cast<std::size_t>(s.rows()));
+TerminalPicture picture(const VtermScreen& s) {
+  TerminalPicture shown;
   for (int r = 1; r <= s.rows(); ++r) {
-    for (int c = 1; c <= s.columns(); ++c)
-      all[static_cast<std::size_t>(r - 1)].push_back(s.cell(r, c));
+    auto& row = shown.cells.emplace_back();
+    for (int c = 1; c <= s.columns(); ++c) row.push_back(s.cell(r, c));
   }
-  return all;
+  shown.cursorRow = s.cursorRow();
+  shown.cursorColumn = s.cursorColumn();
+  return shown;
 }
 
+// The bytes of one screen change against the fewest that draw it; the first drawing of a run
+// also puts the terminal's modes right.
 void screenFigure(PtySession& session, const char* name, std::string_view keys,
                   const std::function<bool(const VtermScreen&)>& complete) {
-  const auto before = cells(session.screen());
+  const TerminalPicture before = picture(session.screen());
   const std::size_t bytes = session.bytesReceived();
   session.send(keys);
   session.waitFor(complete);
   session.drain(150ms);
   const std::size_t sent = session.bytesReceived() - bytes;
-  const std::size_t visible = changedVisible(before, session.screen());
-  const double ratio = visible == 0 ? 0 : static_cast<double>(sent) / static_cast<double>(visible);
-  report(std::string("bytes per screen, ") + name,
-         std::to_string(sent) + " / " + std::to_string(visible) + " = " + format("%.2f", ratio),
+  std::size_t limit = LeastBytesModel::bytes(before, picture(session.screen()));
+  if (bytes == 0) limit += LeastBytesModel::ModeReset;
+  const double ratio = limit == 0 ? 0 : static_cast<double>(sent) / static_cast<double>(limit);
+  report(std::string("bytes per screen change, ") + name,
+         std::to_string(sent) + " / " + std::to_string(limit) + " = " + format("%.2f", ratio),
          "<= 1.5", ratio <= 1.5);
+}
+
+// Keys typed one at a time at the title's entry, each echo a screen change of its own: their
+// bytes against the sum of the fewest that draw each.
+void typedFigure(const char* name, std::string_view keys) {
+  PtySession session(options(programPath));
+  session.waitFor(titleShown);
+  std::size_t sent = 0;
+  std::size_t limit = 0;
+  for (const char key : keys) {
+    const TerminalPicture before = picture(session.screen());
+    const std::size_t bytes = session.bytesReceived();
+    session.send(std::string_view(&key, 1));
+    session.waitFor(
+        [&](const VtermScreen& s) {
+          return s.cursorRow() != before.cursorRow || s.cursorColumn() != before.cursorColumn;
+        },
+        1s);
+    session.drain(2ms);
+    sent += session.bytesReceived() - bytes;
+    limit += LeastBytesModel::bytes(before, picture(session.screen()));
+  }
+  const double ratio = limit == 0 ? 0 : static_cast<double>(sent) / static_cast<double>(limit);
+  report(std::string("bytes per typed key, ") + name,
+         std::to_string(sent) + " / " + std::to_string(limit) + " = " + format("%.2f", ratio),
+         "<= 1.25", ratio <= 1.25);
 }
 
 void screenFigures() {
@@ -188,15 +206,24 @@ void screenFigures() {
     session.waitFor([](const VtermScreen& s) { return s.cursorColumn() == 63; });
     screenFigure(session, "help", "\r",
                  [](const VtermScreen& s) { return rowHas(s, 23, "-Press any key"); });
-    session.send("x");
-    session.waitFor(titleShown);
+    screenFigure(session, "help to title", "x", titleShown);
     session.send("5.1");
     session.waitFor([](const VtermScreen& s) { return s.cursorColumn() == 64; });
     screenFigure(session, "result", "\r",
                  [](const VtermScreen& s) { return rowHas(s, 22, "Do you wish to read"); });
     screenFigure(session, "accuracy statement", "y",
                  [](const VtermScreen& s) { return rowHas(s, 21, "PRESS ANY KEY TO CONTINUE"); });
-    session.send("x");
+    screenFigure(session, "statement to run again", "x",
+                 [](const VtermScreen& s) { return rowHas(s, 22, "Do you wish to run"); });
+    screenFigure(session, "statement's run again to title", "y", titleShown);
+    session.send("5.1\r");
+    session.waitFor([](const VtermScreen& s) { return rowHas(s, 22, "Do you wish to read"); });
+    screenFigure(session, "result to run again", "n",
+                 [](const VtermScreen& s) { return rowHas(s, 22, "Do you wish to run"); });
+    screenFigure(session, "result's run again to title", "y", titleShown);
+    session.send("5.1\r");
+    session.waitFor([](const VtermScreen& s) { return rowHas(s, 22, "Do you wish to read"); });
+    session.send("n");
     session.waitFor([](const VtermScreen& s) { return rowHas(s, 22, "Do you wish to run"); });
     screenFigure(session, "farewell", "n",
                  [](const VtermScreen& s) { return rowHas(s, 21, "Jo Tallmer"); });
@@ -213,6 +240,11 @@ void screenFigures() {
     screenFigure(session, "out of range", "\r",
                  [](const VtermScreen& s) { return rowHas(s, 20, "Press any key"); });
   }
+  // Twelve cursor-downs take the echo to row 24, and the x after them scroll the rows three
+  // times; tabs past the end of row 24 scroll them too.
+  typedFigure("entry scrolled by cursor-downs and x",
+              std::string(12, '\x1f') + std::string(243, 'x'));
+  typedFigure("entry scrolled by tabs", "5" + std::string(254, '\t'));
 }
 
 double median(std::vector<double> values) {

@@ -17,9 +17,11 @@ enum class HandBack {
 
 // What a terminal must show of the text screen now, for every platform alike: nothing until
 // the program first clears the screen (the terminal keeps what it had), the whole terminal
-// cleared with each clearing, each tone once, the too-small notice in place of the screen on
-// a terminal smaller than `needed`, and then only the cells that differ from what the
-// terminal shows. The emitter says each step in its terminal's terms.
+// cleared when what it shows is unknown, each tone once, the too-small notice in place of the
+// screen on a terminal smaller than `needed`, and then only the cells that differ from what
+// the terminal shows. A clearing is every cell blank, drawn as that difference unless a full
+// clear costs less; a scroll of the screen moves the terminal's rows where that costs less.
+// The emitter says each step in its terminal's terms.
 class FramePolicy {
  public:
   explicit FramePolicy(ScreenSize needed) : needed_(needed) {}
@@ -49,6 +51,11 @@ class FramePolicy {
     return static_cast<std::size_t>((at.row - 1) * gridColumns_ + at.column - 1);
   }
   ScreenPosition onTerminal(ScreenPosition position) const;
+  static int blankEnd(const TextScreen& screen, int row, int columns);
+  int changed(const TextScreen& screen, int row, int first, int last, int shownRow) const;
+  bool erasesEnd(const TextScreen& screen, int row, int blankFrom, int columns) const;
+  bool clearingIsCheaper(const TextScreen& screen, int rows, int columns) const;
+  void scrollLikeTheScreen(const TextScreen& screen, FrameEmitter& emitter, int columns);
 
   const ScreenSize needed_;
   ScreenSize terminal_{TextScreen::MaxRows, TextScreen::MaxColumns};
@@ -58,6 +65,7 @@ class FramePolicy {
   bool shownKnown_ = false;
   bool noticeShown_ = false;
   std::uint64_t clearCount_ = 0;
+  std::uint64_t scrollCount_ = 0;
   std::uint64_t toneCount_ = 0;
 };
 

@@ -136,6 +136,7 @@ void TextScreen::scroll() {
             first + static_cast<std::ptrdiff_t>(index(scrollBottom() + 1, 1)), first);
   std::fill_n(first + static_cast<std::ptrdiff_t>(index(scrollBottom(), 1)), rowCells, Cell{});
   cursor_ = {scrollBottom(), 1};
+  ++scrollCount_;
 }
 
 void TextScreen::clearCells() {

@@ -81,8 +81,10 @@ class TextScreen final {
   int columns() const { return columns_; }
   int rows() const { return rows_; }
   Cell cell(int row, int column) const { return cells_[index(row, column)]; }
-  // Counters a display uses to learn of a clearing or a tone since it last looked.
+  // Counters a display uses to learn of a clearing, a scroll of rows 1 to rows-1 by one row,
+  // or a tone since it last looked.
   std::uint64_t clearCount() const { return clearCount_; }
+  std::uint64_t scrollCount() const { return scrollCount_; }
   std::uint64_t toneCount() const { return toneCount_; }
 
  private:
@@ -106,6 +108,7 @@ class TextScreen final {
   bool cursorVisible_ = false;
   bool scrollPending_ = false;
   std::uint64_t clearCount_ = 0;
+  std::uint64_t scrollCount_ = 0;
   std::uint64_t toneCount_ = 0;
   Display& display_;
 };

@@ -58,6 +58,23 @@ void VtRenderer::clear() {
   *out_ += ClearAll;
 }
 
+// LF on the bottom row moves the rows above it up; rows below a scroll region stay.
+bool VtRenderer::scroll(int bottom, int rows) {
+  const bool region = bottom < policy_.terminal().rows;
+  if (region) *out_ += "\x1b[1;" + std::to_string(bottom) + "r";
+  *out_ += cursorPosition({bottom, 1});
+  out_->append(static_cast<std::size_t>(rows), '\n');
+  if (region) *out_ += "\x1b[r";  // which homes the cursor
+  cursor_.reset();
+  jumped_ = true;
+  return true;
+}
+
+void VtRenderer::eraseRowEnd(ScreenPosition from) {
+  moveTo(from);
+  *out_ += "\x1b[K";
+}
+
 void VtRenderer::notice(const std::vector<std::string>& lines) {
   setCursorShown(false);
   *out_ += "\x1b[H";

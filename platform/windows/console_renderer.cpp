@@ -43,6 +43,16 @@ void ConsoleRenderer::clear() {
   update_.changed = ConsoleRegion{{0, 0}, {window.rows - 1, window.columns - 1}};
 }
 
+// The window's rows are drawn again rather than moved: a rectangle costs no more than a row.
+bool ConsoleRenderer::scroll(int, int) {
+  return false;
+}
+
+void ConsoleRenderer::eraseRowEnd(ScreenPosition from) {
+  include(onWindow(from));
+  include(onWindow({from.row, policy_.gridColumns()}));
+}
+
 void ConsoleRenderer::notice(const std::vector<std::string>& lines) {
   notice_ = lines;
   clear();

@@ -64,6 +64,8 @@ class ConsoleRenderer final : private FrameEmitter {
  private:
   void tone() override;
   void clear() override;
+  bool scroll(int bottom, int rows) override;
+  void eraseRowEnd(ScreenPosition from) override;
   void notice(const std::vector<std::string>& lines) override;
   void cell(ScreenPosition at, Cell cell) override;
   void cursor(ScreenPosition at, bool visible) override;

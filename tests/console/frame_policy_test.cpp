@@ -17,6 +17,12 @@ class RecordingEmitter final : public FrameEmitter {
  public:
   void tone() override { steps.push_back("tone"); }
   void clear() override { steps.push_back("clear"); }
+  bool scroll(int bottom, int rows) override {
+    if (scrolls)
+      steps.push_back("scroll " + std::to_string(bottom) + " by " + std::to_string(rows));
+    return scrolls;
+  }
+  void eraseRowEnd(ScreenPosition from) override { steps.push_back("erase " + place(from)); }
   void notice(const std::vector<std::string>& lines) override {
     steps.push_back("notice " + std::to_string(lines.size()));
   }
@@ -40,6 +46,7 @@ class RecordingEmitter final : public FrameEmitter {
   std::vector<std::string> take() { return std::exchange(steps, {}); }
 
   std::vector<std::string> steps;
+  bool scrolls = true;  // whether this terminal moves its rows
 
  private:
   static std::string place(ScreenPosition at) {
@@ -70,7 +77,7 @@ TEST_F(FramePolicyTest, NothingIsDrawnBeforeTheFirstClearingButTheCursorIsHidden
   EXPECT_EQ(display.emitter.take(), (Steps{"cursor 1,1 hidden"}));
 }
 
-TEST_F(FramePolicyTest, EachClearingClearsTheTerminalThenOnlyChangedCellsAreSent) {
+TEST_F(FramePolicyTest, TheFirstClearingClearsTheTerminalThenOnlyChangedCellsAreSent) {
   screen.clearScreen();
   EXPECT_EQ(display.emitter.take(), (Steps{"clear", "cursor 1,1 hidden"}));
   screen.moveCursor(12, 61);
@@ -83,8 +90,38 @@ TEST_F(FramePolicyTest, EachClearingClearsTheTerminalThenOnlyChangedCellsAreSent
   for (const std::string& step : display.emitter.take())
     EXPECT_EQ(step.find('='), std::string::npos) << step;
 
-  screen.clearScreen();
-  EXPECT_EQ(display.emitter.take(), (Steps{"clear", "cursor 1,1 shown"}));
+  screen.clearScreen();  // two cells to blank cost less than clearing
+  EXPECT_EQ(display.emitter.take(), (Steps{"12,61= ", "12,62= ", "cursor 1,1 shown"}));
+}
+
+// A clearing after the first is every cell blank: the terminal gets whichever is cheaper of
+// blanking what it shows (a row's end erased at once) and a full clear.
+TEST(FramePolicy, AClearingIsDrawnAsTheDifferenceOrAFullClearWhicheverIsCheaper) {
+  struct Case {
+    const char* name;
+    int rows;    // rows of text from row 1
+    int length;  // characters of each
+    Steps expected;
+  };
+  const Case cases[] = {
+      {"a short row", 1, 3, {"1,1= ", "1,2= ", "1,3= ", "cursor 1,1 hidden"}},
+      {"a long row", 1, 30, {"erase 1,1", "cursor 1,1 hidden"}},
+      {"two long rows", 2, 30, {"clear", "cursor 1,1 hidden"}},
+      {"a full screen", 24, 80, {"clear", "cursor 1,1 hidden"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PolicyDisplay display{{25, 80}};
+    TextScreen screen{80, 25, display};
+    screen.clearScreen();
+    for (int row = 1; row <= c.rows; ++row) {
+      screen.moveCursor(row, 1);
+      screen.writeChars(std::string(static_cast<std::size_t>(c.length), 'w'));
+    }
+    display.emitter.take();
+    screen.clearScreen();
+    EXPECT_EQ(display.emitter.take(), c.expected);
+  }
 }
 
 TEST_F(FramePolicyTest, EveryToneIsSentOnceAlsoBehindTheNotice) {
@@ -121,6 +158,55 @@ TEST_F(FramePolicyTest, AfterTheTerminalWasGivenBackEverythingIsDrawnAgain) {
   display.policy.invalidate();
   display.show(screen);
   EXPECT_EQ(display.emitter.take(), (Steps{"clear", "1,1=H", "1,2=i", "cursor 1,3 hidden"}));
+}
+
+// When the screen scrolls, a terminal that moves its rows is told to, and only what still
+// differs is drawn; a terminal that does not, or a scroll that spares nothing, gets cells.
+TEST(FramePolicy, AScrollMovesTheTerminalsRowsWhereThatSparesCells) {
+  struct Case {
+    const char* name;
+    int textRows;  // rows from the top with text
+    bool terminalScrolls;
+    bool scrolled;
+  };
+  const Case cases[] = {
+      {"a full screen", 24, true, true},
+      {"a terminal that does not move rows", 24, false, false},
+      {"one row of text only", 1, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PolicyDisplay display{{25, 80}};
+    display.emitter.scrolls = c.terminalScrolls;
+    TextScreen screen{80, 25, display};
+    screen.clearScreen();
+    for (int row = 1; row <= c.textRows; ++row) {
+      screen.moveCursor(row, 1);
+      screen.writeChars("row " + std::to_string(row) + " of the text");
+    }
+    screen.moveCursor(25, 1);
+    screen.writeChars("row 25 stays");
+    screen.moveCursor(24, 1);
+    display.emitter.take();
+    screen.newLine();
+    screen.newLine();
+    const Steps steps = display.emitter.take();
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "scroll 24 by 1"), c.scrolled ? 2 : 0)
+        << ::testing::PrintToString(steps);
+    if (c.scrolled) {  // the rows moved: nothing is left to draw
+      EXPECT_EQ(std::count_if(
+                    steps.begin(), steps.end(),
+                    [](const std::string& step) { return step.find('=') != std::string::npos; }),
+                0)
+          << ::testing::PrintToString(steps);
+    }
+    for (int row = 1; row <= 25; ++row) {
+      for (int column = 1; column <= 80; ++column) {
+        ASSERT_EQ(display.policy.shown({row, column}), screen.cell(row, column))
+            << row << "," << column;
+      }
+    }
+  }
 }
 
 TEST(FramePolicy, An80By24TerminalGetsRows1To24AndTheCursorStaysOnIt) {

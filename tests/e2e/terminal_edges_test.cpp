@@ -162,6 +162,42 @@ TEST(TerminalEdges, KeysTypedBehindTheTooSmallNoticeAreDropped) {
   EXPECT_FALSE(session.waitExit(0ms).has_value());
 }
 
+// Whether the entry row of the title shows these keys typed, on a terminal of any width.
+bool entryShows(const VtermScreen& s, const std::string& typed) {
+  return s.row(12).rfind(row(1, Prompt + typed), 0) == 0;
+}
+
+// How often these bytes clear the whole terminal.
+std::size_t clearings(std::string_view bytes) {
+  std::size_t count = 0;
+  for (auto at = bytes.find("\x1b[2J"); at != std::string_view::npos;
+       at = bytes.find("\x1b[2J", at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// On a terminal taller and wider than the grid a typed key is drawn alone, and a resize
+// clears and repaints once.
+TEST(TerminalEdges, OnATallTerminalAKeyClearsNothingAndAResizeClearsOnce) {
+  PtySession session(program(30, 100));
+  ASSERT_TRUE(
+      session.waitFor([](const VtermScreen& s) { return titleShown(s) && s.cursorVisible(); }));
+  std::size_t before = session.bytesReceived();
+  session.send("7");
+  ASSERT_TRUE(session.waitFor([](const VtermScreen& s) { return entryShows(s, "7"); }));
+  EXPECT_EQ(clearings(session.receivedSince(before)), 0U);
+
+  before = session.bytesReceived();
+  session.resize(32, 100);
+  session.send("8");
+  ASSERT_TRUE(session.waitFor([&](const VtermScreen& s) {
+    return clearings(session.receivedSince(before)) >= 1 && entryShows(s, "78");
+  }));
+  session.drain(100ms);  // a second repaint would follow the first at once
+  EXPECT_EQ(clearings(session.receivedSince(before)), 1U);
+}
+
 TEST(TerminalEdges, AfterASignalEndingTheCursorIsAtTheStartOfTheNextRow) {
   for (const int signal : {SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);

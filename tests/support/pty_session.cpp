@@ -135,7 +135,7 @@ void PtySession::readAvailable(int timeoutMs) {
   char bytes[65536];
   const ssize_t count = read(master_, bytes, sizeof bytes);
   if (count <= 0) return;
-  received_ += static_cast<std::size_t>(count);
+  received_.append(bytes, static_cast<std::size_t>(count));
   screen_.feed(std::string_view(bytes, static_cast<std::size_t>(count)));
 }
 

@@ -4,10 +4,12 @@
 #include <sys/types.h>
 #include <termios.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/vterm_screen.h"
@@ -80,7 +82,11 @@ class PtySession {
   termios settingsNow() const;
   // Whether the terminal's descriptor, which the program shares, is non-blocking now.
   bool nonBlockingNow() const;
-  std::size_t bytesReceived() const { return received_; }
+  std::size_t bytesReceived() const { return received_.size(); }
+  // The bytes the program wrote from this count of bytes received on.
+  std::string_view receivedSince(std::size_t count) const {
+    return std::string_view(received_).substr(std::min(count, received_.size()));
+  }
   // The resources the program used, once it has ended.
   const rusage& usage() const { return usage_; }
 
@@ -93,7 +99,7 @@ class PtySession {
   int slave_ = -1;
   pid_t pid_ = -1;  // the program, or its intermediate parent
   termios before_{};
-  std::size_t received_ = 0;
+  std::string received_;  // every byte the program wrote on the terminal
   std::optional<int> status_;
   bool endedBySignal_ = false;
   rusage usage_{};

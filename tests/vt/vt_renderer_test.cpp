@@ -95,17 +95,30 @@ TEST_F(VtRendererTest, RewritingTheSameTextInTheSameCellsSendsNothing) {
   EXPECT_EQ(display.sent, before);
 }
 
-TEST_F(VtRendererTest, ScrollingIsDrawnCellByCellAndRow25StaysPut) {
-  screen.clearScreen();
-  for (int row = 1; row <= 25; ++row) {
-    screen.moveCursor(row, 1);
-    screen.writeChars("row " + std::to_string(row));
+// The terminal moves its own rows: with a line feed on its bottom row when the screen's
+// scrolling rows fill it, in a scroll region that keeps row 25 on a taller one.
+TEST(VtRenderer, AScrollMovesTheTerminalsRowsAndRow25StaysPut) {
+  for (const int rows : {24, 25, 30}) {
+    SCOPED_TRACE(rows);
+    RenderedScreen display(rows, 80);
+    TextScreen screen{80, 25, display};
+    screen.clearScreen();
+    for (int row = 1; row <= 25; ++row) {
+      screen.moveCursor(row, 1);
+      screen.writeChars("row " + std::to_string(row));
+    }
+    screen.moveCursor(24, 1);
+    screen.newLine();
+    EXPECT_EQ(display.lastBytes.find("row"), std::string::npos) << display.lastBytes;
+    screen.newLine();
+    for (int row = 1; row <= std::min(rows, 25); ++row) {
+      const std::string expected = row <= 22   ? "row " + std::to_string(row + 2)
+                                   : row == 25 ? "row 25"
+                                               : "";
+      EXPECT_EQ(display.terminal.row(row), expected + std::string(80 - expected.size(), ' '))
+          << "row " << row;
+    }
   }
-  screen.moveCursor(24, 1);
-  screen.newLine();
-  screen.newLine();
-  expectTerminalShowsTheScreen();
-  EXPECT_EQ(display.terminal.row(25).substr(0, 6), "row 25");
 }
 
 TEST_F(VtRendererTest, ATypedCharacterAtTheCursorIsOneByte) {
@@ -119,7 +132,9 @@ TEST_F(VtRendererTest, ATypedCharacterAtTheCursorIsOneByte) {
   expectTerminalShowsTheScreen();
 }
 
-TEST_F(VtRendererTest, EveryClearingClearsTheWholeTerminalBesideAndBelowTheGrid) {
+// The first clearing, and the first after the terminal was given back for a while, cannot
+// know what the terminal shows: they clear it all.
+TEST_F(VtRendererTest, AClearingOfAnUnknownTerminalClearsItBesideAndBelowTheGrid) {
   RenderedScreen wide(30, 100);
   TextScreen onWide(80, 25, wide);
   for (int clearing = 1; clearing <= 2; ++clearing) {
@@ -127,6 +142,7 @@ TEST_F(VtRendererTest, EveryClearingClearsTheWholeTerminalBesideAndBelowTheGrid)
     wide.terminal.feed("\x1b[28;90Hstale\x1b[5;85Hmore");  // written by another program
     onWide.moveCursor(3, 3);
     onWide.writeText("text");
+    if (clearing == 2) wide.renderer.invalidate();
     onWide.clearScreen();
     EXPECT_EQ(wide.terminal.row(28), std::string(100, ' '));
     EXPECT_EQ(wide.terminal.row(5), std::string(100, ' '));

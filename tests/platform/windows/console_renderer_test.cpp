@@ -137,12 +137,10 @@ TEST(ConsoleRenderer, AnUpdateThatWrapsToTheNextRowWritesBothParts) {
 
 // Another program on the console may have written anywhere: a clearing blanks every cell of
 // the window, not only those the program last wrote.
-TEST(ConsoleRenderer, EveryClearingIsSentAsTheWholeWindow) {
+TEST(ConsoleRenderer, TheFirstClearingIsSentAsTheWholeWindow) {
   FakeConsole console(30, 100);
   TextScreen screen(80, 25, console);
-  screen.clearScreen();
-  screen.writeChars("x");
-  console.at(27, 90) = u'Z';
+  console.at(27, 90) = u'Z';  // what the window showed before the program
   console.at(0, 5) = u'Z';
 
   screen.clearScreen();
