@@ -55,6 +55,8 @@ void FramePolicy::render(const TextScreen& screen, FrameEmitter& emitter) {
   scrollCount_ = screen.scrollCount();
 
   for (int row = 1; row <= rows; ++row) {
+    // Most frames change one row: the others are passed over before any work on their ends.
+    if (changed(screen, row, 1, columns, row) == 0) continue;
     const int blankFrom = blankEnd(screen, row, columns);
     const int last = erasesEnd(screen, row, blankFrom, columns) ? blankFrom - 1 : columns;
     for (int column = 1; column <= last; ++column) {
@@ -102,6 +104,8 @@ bool FramePolicy::clearingIsCheaper(const TextScreen& screen, int rows, int colu
   int afterClear = ClearCost;
   int difference = 0;
   for (int row = 1; row <= rows; ++row) {
+    // Most frames change one row: the others are passed over before any work on their ends.
+    if (changed(screen, row, 1, columns, row) == 0) continue;
     const int blankFrom = blankEnd(screen, row, columns);
     int characters = 0;
     for (int column = 1; column < blankFrom; ++column) {
