@@ -1,10 +1,13 @@
 #include "cli/explanation.h"
 
+#include <array>
 #include <cfloat>
+#include <limits>
 #include <string>
 
 #include "console/runtime_error.h"
 #include "estimate/decimal_text.h"
+#include "estimate/exact_speed.h"
 #include "estimate/number_picture.h"
 #include "estimate/speed_estimator.h"
 
@@ -26,11 +29,12 @@ std::string source() {
          ")";
 }
 
-// A case of the model: its range test, its formula, and the formula to write W into.
+// A case of the model: its range test, its formula, and the formula to write W into, in
+// two parts where the stored value is long enough to need two lines.
 struct CaseText {
   std::string test;
   std::string_view formula;
-  std::string_view substituted;  // each W stands for the stored value
+  std::array<std::string_view, 2> substituted;  // each W stands for the stored value
 };
 
 CaseText caseText(FormulaCase formulaCase) {
@@ -39,17 +43,34 @@ CaseText caseText(FormulaCase formulaCase) {
   const std::string high = limit(SpeedEstimator::UpperLimit);
   switch (formulaCase) {
     case FormulaCase::Case1:
-      return {low + " <= W < " + middle + ": case 1", "S = (0.4 W + 13) + 0.2 W^2",
-              "S = (0.4 x W + 13) + 0.2 x W^2"};
+      return {low + " <= W < " + middle + ": case 1",
+              "S = (0.4 W + 13) + 0.2 W^2",
+              {"S = (0.4 x W + 13)", "+ 0.2 x W^2"}};
     case FormulaCase::Case2:
-      return {middle + " <= W < " + high + ": case 2", "S = 2.5 W + 7.5", "S = 2.5 x W + 7.5"};
+      return {middle + " <= W < " + high + ": case 2", "S = 2.5 W + 7.5", {"S = 2.5 x W + 7.5"}};
     case FormulaCase::Case3:
-      return {"W = " + high + ": case 3", "S = (5183.333 - 762.308 W) + 28.205 W^2",
-              "S = (5183.333 - 762.308 x W) + 28.205 x W^2"};
+      return {"W = " + high + ": case 3",
+              "S = (5183.333 - 762.308 W) + 28.205 W^2",
+              {"S = (5183.333 - 762.308 x W)", "+ 28.205 x W^2"}};
     case FormulaCase::BelowRange:
       return {"W < " + low + ": below the range", {}, {}};
     case FormulaCase::AboveRange:
       return {"W > " + high + ": above the range", {}, {}};
+  }
+  return {};
+}
+
+// What a case gives in words: the speed as shown, or that there is none.
+std::string outcomeText(FormulaCase formulaCase, const ExactDecimal& speed) {
+  switch (formulaCase) {
+    case FormulaCase::Case1:
+    case FormulaCase::Case2:
+    case FormulaCase::Case3:
+      return "the speed is " + speed.text() + ", which would show as " + speed.text(1);
+    case FormulaCase::BelowRange:
+      return "it is below the range, with no speed";
+    case FormulaCase::AboveRange:
+      return "it is above the range, with no speed";
   }
   return {};
 }
@@ -66,6 +87,24 @@ void line(std::string& text, std::string_view label, std::string_view content) {
   text += row;
   text += content;
   text += '\n';
+}
+
+// Words on as many lines as they need, the first after the label.
+void wrapped(std::string& text, std::string_view label, std::string_view words) {
+  std::string row;
+  while (!words.empty()) {
+    const std::size_t end = words.find(' ');
+    const std::string_view word = words.substr(0, end);
+    words = end == std::string_view::npos ? std::string_view() : words.substr(end + 1);
+    if (!row.empty() && LabelWidth + row.size() + 1 + word.size() > Width) {
+      line(text, label, row);
+      label = {};
+      row.clear();
+    }
+    row += row.empty() ? "" : " ";
+    row += word;
+  }
+  line(text, label, row);
 }
 
 // A step's text with the longer of two remarks that keeps its line within the width.
@@ -86,6 +125,64 @@ std::string storedText(float w) {
          std::to_string(exact.size()) + " characters)";
 }
 
+// A number in full with what it is, on the label's line when both fit (with the longer of
+// two remarks that does), else the remark there and the number alone on the line below,
+// from further left: the longest expansion of an extended speed fits there.
+void expansion(std::string& text, std::string_view label, const std::string& number,
+               std::string_view remark, std::string_view shorter) {
+  if (LabelWidth + number.size() + shorter.size() <= Width) {
+    line(text, label, withinWidth(number, remark, shorter));
+    return;
+  }
+  line(text, label, std::string(remark.substr(remark.find_first_not_of(' '))) + ":");
+  text += "    " + number + "\n";
+}
+
+// The formula with W written in full, its second part on a line of its own where the whole
+// does not fit.
+void substitution(std::string& text, const CaseText& c, const std::string& w) {
+  constexpr std::string_view Indent = "    ";  // under the formula's first term
+  std::string row;
+  std::string_view label = "With W";
+  for (const std::string_view part : c.substituted) {
+    if (part.empty()) continue;
+    std::string written;
+    for (const char at : part) written += at == 'W' ? w : std::string(1, at);
+    if (!row.empty() && LabelWidth + row.size() + 1 + written.size() > Width) {
+      line(text, label, row);
+      label = {};
+      row = Indent;
+    } else if (!row.empty()) {
+      row += ' ';
+    }
+    row += written;
+  }
+  line(text, label, row);
+}
+
+// When the typed decimal, worked by hand, shows another speed than the program's, or one
+// where the program has none or none where it has one: the difference said before a reader
+// of the report finds it.
+void handWorked(std::string& text, const LineEstimate& estimate) {
+  const ExactSpeed exact = ExactSpeed::of(estimate.typed);
+  const bool exactInRange = exact.formulaCase == FormulaCase::Case1 ||
+                            exact.formulaCase == FormulaCase::Case2 ||
+                            exact.formulaCase == FormulaCase::Case3;
+  switch (estimate.outcome) {
+    case LineEstimate::Outcome::Speed:
+      if (exactInRange && exact.speed.text(1) == trimmedPicture(estimate.speed)) return;
+      break;
+    case LineEstimate::Outcome::OutOfRange:
+    case LineEstimate::Outcome::TooLarge:
+      if (!exactInRange) return;
+      break;
+  }
+  wrapped(text, "Note",
+          "worked from the typed " + exact.typed.text() + " exactly, " +
+              outcomeText(exact.formulaCase, exact.speed) +
+              "; the program works from the stored values");
+}
+
 // From the stored reduction to the speed shown, or the range test that failed.
 void computation(std::string& text, const LineEstimate& estimate) {
   const float w = estimate.stored;
@@ -96,20 +193,21 @@ void computation(std::string& text, const LineEstimate& estimate) {
     case LineEstimate::Outcome::OutOfRange:
     case LineEstimate::Outcome::TooLarge:
       line(text, "Result", "out of range (" + range() + ")");
+      handWorked(text, estimate);
       return;
     case LineEstimate::Outcome::Speed:
       break;
   }
-  std::string substituted;
-  for (const char at : c.substituted) {
-    substituted += at == 'W' ? DecimalText::shortest(w) : std::string(1, at);
-  }
   line(text, "Formula", c.formula);
-  line(text, "With W", substituted);
-  line(text, "Speed",
-       withinWidth(DecimalText::exact(estimate.speed) + " mph",
-                   " (single precision, before rounding)", " (single precision)"));
+  substitution(text, c, DecimalText::exact(w));
+  const std::string significand =
+      " (" + std::to_string(std::numeric_limits<long double>::digits) + "-bit significand";
+  expansion(text, "Extended result", DecimalText::exact(estimate.extended),
+            significand + ", before the store)", significand + ")");
+  expansion(text, "Stored speed", DecimalText::exact(estimate.speed) + " mph",
+            " (single precision)", "");
   line(text, "Shown", trimmedPicture(estimate.speed) + " mph (##.#, halves rounded up)");
+  handWorked(text, estimate);
   line(text, "Source", source());
 }
 

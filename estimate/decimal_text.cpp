@@ -1,10 +1,12 @@
 #include "estimate/decimal_text.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace wheelbase {
 namespace {
@@ -60,7 +62,23 @@ std::string shortestOf(Number value, int mostDigits) {
   return fixed.size() <= scientific.size() ? fixed : scientific;
 }
 
+// The decimal places that show a long double exactly: one for each binary place below its
+// point, down to its significand's last bit.
+int exactPlaces(long double value) {
+  if (!std::isfinite(value) || value == 0) return 0;
+  int exponent = 0;
+  std::frexp(value, &exponent);
+  const int lowestBit = std::max(exponent, LDBL_MIN_EXP) - LDBL_MANT_DIG;
+  return std::max(0, -lowestBit);
+}
+
+// Room for the integer digits of the largest long double, a sign, a point and the places.
+std::size_t expansionRoom(int places) {
+  return static_cast<std::size_t>(LDBL_MAX_10_EXP + 4 + places);
+}
+
 std::string withoutTrailingZeros(std::string expansion) {
+  if (expansion.find('.') == std::string::npos) return expansion;  // a whole number's zeros stay
   expansion.erase(expansion.find_last_not_of('0') + 1);
   if (expansion.back() == '.') expansion.pop_back();
   return expansion;
@@ -101,6 +119,14 @@ std::string DecimalText::exact(float value) {
 #endif
 }
 
+std::string DecimalText::exact(long double value) {
+#if WBS_HAVE_FLOAT_TO_CHARS
+  return exactByToChars(value);
+#else
+  return exactByPrintf(value);
+#endif
+}
+
 std::string DecimalText::shortestByPrintf(float value) {
   return shortestOf(value, FLT_DECIMAL_DIG);
 }
@@ -114,6 +140,15 @@ std::string DecimalText::exactByPrintf(float value) {
   const int length =
       std::snprintf(text, sizeof text, "%.*f", FloatPlaces, static_cast<double>(value));
   return withoutTrailingZeros(std::string(text, static_cast<std::size_t>(length)));
+}
+
+std::string DecimalText::exactByPrintf(long double value) {
+  if (!std::isfinite(value)) return shortestByPrintf(value);
+  const int places = exactPlaces(value);
+  std::string text(expansionRoom(places), '\0');
+  const int length = std::snprintf(text.data(), text.size(), "%.*Lf", places, value);
+  text.resize(static_cast<std::size_t>(length));
+  return withoutTrailingZeros(std::move(text));
 }
 
 #if WBS_HAVE_FLOAT_TO_CHARS
@@ -130,6 +165,16 @@ std::string DecimalText::exactByToChars(float value) {
   const auto result = std::to_chars(text, text + sizeof text, static_cast<double>(value),
                                     std::chars_format::fixed, FloatPlaces);
   return withoutTrailingZeros(std::string(text, result.ptr));
+}
+
+std::string DecimalText::exactByToChars(long double value) {
+  if (!std::isfinite(value)) return shortestByToChars(value);
+  const int places = exactPlaces(value);
+  std::string text(expansionRoom(places), '\0');
+  const auto result = std::to_chars(text.data(), text.data() + text.size(), value,
+                                    std::chars_format::fixed, places);
+  text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+  return withoutTrailingZeros(std::move(text));
 }
 #endif
 

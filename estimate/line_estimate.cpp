@@ -6,7 +6,8 @@ namespace wheelbase {
 
 LineEstimate LineEstimate::of(std::string_view line) {
   LineEstimate estimate;
-  estimate.numberRead = readNumber(line.substr(0, LineLimit), estimate.readTo);
+  estimate.typed = readTypedNumber(line.substr(0, LineLimit), estimate.readTo);
+  estimate.numberRead = estimate.typed.value();
   const auto stored = storeSingle(estimate.numberRead);
   if (!stored) {
     estimate.outcome = Outcome::TooLarge;
@@ -23,7 +24,8 @@ LineEstimate LineEstimate::of(std::string_view line) {
     case FormulaCase::Case2:
     case FormulaCase::Case3:
       estimate.outcome = Outcome::Speed;
-      estimate.speed = SpeedEstimator::evaluate(estimate.formulaCase, *stored);
+      estimate.extended = SpeedEstimator::extended(estimate.formulaCase, *stored);
+      estimate.speed = static_cast<float>(estimate.extended);
       break;
   }
   return estimate;

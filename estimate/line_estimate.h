@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "estimate/number_reader.h"
 #include "estimate/speed_estimator.h"
 
 namespace wheelbase {
@@ -20,12 +21,14 @@ struct LineEstimate {
 
   static LineEstimate of(std::string_view line);
 
+  TypedNumber typed;  // the number as typed, 0 where none was read
   long double numberRead = 0;
   std::size_t readTo = 0;  // where the reader stopped: at the end of the number
                            // and one comma
   float stored = 0;        // the reduction W, unless TooLarge
   FormulaCase formulaCase = FormulaCase::BelowRange;
-  float speed = 0;  // mph, for Speed
+  long double extended = 0;  // mph, for Speed: the formula's result before the store
+  float speed = 0;           // mph, for Speed: that result stored
   Outcome outcome = Outcome::OutOfRange;
 };
 

@@ -32,7 +32,7 @@ struct Radix {
 };
 constexpr Radix Radixes[] = {{'H', 16}, {'O', 8}, {'Q', 8}, {'B', 2}};
 
-long double parseRadix(std::string_view text, std::size_t& pos) {
+TypedNumber parseRadix(std::string_view text, std::size_t& pos) {
   ++pos;  // the "&"
   int base = 8;
   if (pos < text.size()) {
@@ -56,8 +56,9 @@ long double parseRadix(std::string_view text, std::size_t& pos) {
       value = 0;
     }
   }
-  if (!anyDigit || tooLarge) return 0;
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+  if (!anyDigit || tooLarge) return {};
+  const auto number = static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+  return {number < 0, static_cast<std::uint64_t>(number < 0 ? -number : number), 0};
 }
 
 // 10^0 to 10^27, each exact with a 64-bit significand (5^27 is below 2^64): what the squaring
@@ -86,7 +87,7 @@ long double powerOfTen(long n) {
   return result;
 }
 
-long double parseDecimal(std::string_view text, std::size_t& pos) {
+TypedNumber parseDecimal(std::string_view text, std::size_t& pos) {
   auto at = [&](std::size_t i) { return i < text.size() ? text[i] : '\0'; };
   bool negative = false;
   if (at(pos) == '+' || at(pos) == '-') negative = at(pos++) == '-';
@@ -106,7 +107,7 @@ long double parseDecimal(std::string_view text, std::size_t& pos) {
       break;
     }
   }
-  if (digitCount == 0) return 0;
+  if (digitCount == 0) return {};
 
   long exponent = 0;
   const char letter = at(pos);
@@ -114,29 +115,33 @@ long double parseDecimal(std::string_view text, std::size_t& pos) {
     ++pos;
     bool exponentNegative = false;
     if (at(pos) == '+' || at(pos) == '-') exponentNegative = at(pos++) == '-';
-    if (!isDigit(at(pos))) return 0;
+    if (!isDigit(at(pos))) return {};
     for (; isDigit(at(pos)); ++pos) {
       if (exponent < 1'000'000) exponent = exponent * 10 + (at(pos) - '0');
     }
     if (exponentNegative) exponent = -exponent;
   }
-  if (digitCount > MaxDigits) return 0;
+  if (digitCount > MaxDigits) return {};
 
   const long effective = exponent - fractionDigits;
-  if (effective < -MaxExponent || effective > MaxExponent) return 0;
-  long double value = static_cast<long double>(digits);
-  value = effective < 0 ? value / powerOfTen(-effective) : value * powerOfTen(effective);
-  return negative ? -value : value;
+  if (effective < -MaxExponent || effective > MaxExponent) return {};
+  return {negative, digits, effective};
 }
 
-long double parseNumber(std::string_view text, std::size_t& position) {
+TypedNumber parseNumber(std::string_view text, std::size_t& position) {
   if (position < text.size() && text[position] == '&') return parseRadix(text, position);
   return parseDecimal(text, position);
 }
 
 }  // namespace
 
-long double readNumber(std::string_view line, std::size_t& position) {
+long double TypedNumber::value() const {
+  long double magnitude = static_cast<long double>(digits);
+  magnitude = exponent < 0 ? magnitude / powerOfTen(-exponent) : magnitude * powerOfTen(exponent);
+  return negative ? -magnitude : magnitude;
+}
+
+TypedNumber readTypedNumber(std::string_view line, std::size_t& position) {
   while (position < line.size() && isBlank(line[position])) ++position;
   return parseNumber(line, position);
 }

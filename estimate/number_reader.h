@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -13,8 +14,19 @@ namespace wheelbase {
 // Radix form (&H1F, &O17, &B101, &17): a 16-bit two's-complement value. Decimal form: sign,
 // digits with an optional point, optional exponent (E, e, D, d); at most 18 digits and an
 // effective exponent from -306 to 306. Whatever is not such a number gives 0.
-// The value is worked out with a 64-bit significand.
-long double readNumber(std::string_view line, std::size_t& position);
+// The number is kept as typed, digits and a power of ten, and its value worked out with a
+// 64-bit significand from that.
+struct TypedNumber {
+  bool negative = false;
+  std::uint64_t digits = 0;  // every digit typed, as one whole number (5.86: 586)
+  long exponent = 0;         // the power of ten the digits are scaled by (5.86: -2)
+
+  long double value() const;
+};
+TypedNumber readTypedNumber(std::string_view line, std::size_t& position);
+inline long double readNumber(std::string_view line, std::size_t& position) {
+  return readTypedNumber(line, position).value();
+}
 
 // The value stored in single precision, rounded to nearest; nothing when its magnitude rounds
 // beyond the largest single-precision value (an overflow). Inline, so that the value goes

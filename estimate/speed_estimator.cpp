@@ -54,14 +54,14 @@ FormulaCase SpeedEstimator::selectCase(float wheelbaseReduction) {
   return FormulaCase::AboveRange;
 }
 
-float SpeedEstimator::evaluate(FormulaCase formulaCase, float wheelbaseReduction) {
+long double SpeedEstimator::extended(FormulaCase formulaCase, float wheelbaseReduction) {
   switch (formulaCase) {
     case FormulaCase::Case1:
-      return static_cast<float>(case1(wheelbaseReduction));
+      return case1(wheelbaseReduction);
     case FormulaCase::Case2:
-      return static_cast<float>(case2(wheelbaseReduction));
+      return case2(wheelbaseReduction);
     case FormulaCase::Case3:
-      return static_cast<float>(case3(wheelbaseReduction));
+      return case3(wheelbaseReduction);
     case FormulaCase::BelowRange:
     case FormulaCase::AboveRange:
       break;

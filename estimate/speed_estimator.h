@@ -23,9 +23,13 @@ class SpeedEstimator {
   // The range tests on the stored single-precision reduction, against the double 0.01 and
   // the exact 5 and 13.
   static FormulaCase selectCase(float wheelbaseReduction);
-  // The speed for Case1, Case2 or Case3, carried with a 64-bit significand and rounded to
-  // single precision once, when it is stored; 0 outside the range, where there is no formula.
-  static float evaluate(FormulaCase formulaCase, float wheelbaseReduction);
+  // The speed for Case1, Case2 or Case3, carried with a 64-bit significand to the end of the
+  // formula; 0 outside the range, where there is no formula.
+  static long double extended(FormulaCase formulaCase, float wheelbaseReduction);
+  // That speed rounded to single precision once, when it is stored.
+  static float evaluate(FormulaCase formulaCase, float wheelbaseReduction) {
+    return static_cast<float>(extended(formulaCase, wheelbaseReduction));
+  }
 };
 
 }  // namespace wheelbase

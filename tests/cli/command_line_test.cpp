@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <new>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "estimate/decimal_text.h"
 #include "tests/support/entry_results.h"
 
 namespace wheelbase {
@@ -368,34 +371,161 @@ TEST(CommandLine, OnlyKeycodesAloneAsksForTheViewer) {
 // A report's page is 80 columns: no step of any explanation is wider, however long the exact
 // decimal of the stored value or of the speed.
 TEST(CommandLine, NoStepOfAnExplanationIsWiderThan80Columns) {
-  for (const std::string value : {"1E-12", "1E-40", "0.001", "0.011", "4.99999952", "12.99999905",
-                                  "13", "13.00000095", "1E39", "-1E-30"}) {
+  std::vector<std::string> values = {"1E-12",
+                                     "1E-40",
+                                     "0.001",
+                                     "0.011",
+                                     "4.99999952",
+                                     "12.99999905",
+                                     "13",
+                                     "13.00000095",
+                                     "1E39",
+                                     "-1E-30",
+                                     "5.86",
+                                     "0.01",
+                                     "13.0000001",
+                                     "0.0100000001",
+                                     "0.01234567890123456",
+                                     "4.99999999999999999",
+                                     "12.9999999999999999",
+                                     "0.0100000000000000001"};
+  // Stored values across the range, each with its longest exact expansion: the substitution,
+  // the extended result and the stored speed at their longest.
+  for (float w = 0.01f; w < 13; w = std::nextafter(w * 1.0173f, 13.0f)) {
+    values.push_back(DecimalText::exact(w));
+    values.push_back(DecimalText::shortest(w));
+  }
+  for (const std::string& value : values) {
     SCOPED_TRACE(value);
     std::istringstream lines(run({"--explain", value}).output);
     for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
   }
 }
 
+// How many bits the extended steps carry, as the explanation names them.
+const std::string Significand = std::to_string(std::numeric_limits<long double>::digits);
+
+// W in full in the substitution, the extended result, the stored speed, the speed shown, and
+// the speed the typed decimal gives worked by hand where it shows otherwise.
 TEST(CommandLine, ExplainsTheComputationStepByStep) {
-  const Outcome result = run({"--explain", "5.1", "0.01"});
+  const Outcome result = run({"--explain", "5.86", "0.01"});
   EXPECT_EQ(result.output,
-            "Value \"5.1\"\n"
-            "  Number read       5.1\n"
-            "  Stored as W       5.099999904632568359375 (single precision, exactly)\n"
+            "Value \"5.86\"\n"
+            "  Number read       5.86\n"
+            "  Stored as W       5.860000133514404296875 (single precision, exactly)\n"
             "  Range test        5 <= W < 13: case 2\n"
             "  Formula           S = 2.5 W + 7.5\n"
-            "  With W            S = 2.5 x 5.1 + 7.5\n"
-            "  Speed             20.25 mph (single precision, before rounding)\n"
-            "  Shown             20.3 mph (##.#, halves rounded up)\n"
-            "  Source            SAE Paper #700897 (A.J. Korver et al.)\n"
-            "\n"
-            "Value \"0.01\"\n"
-            "  Number read       0.01\n"
-            "  Stored as W       0.00999999977648258209228515625 (single precision, exactly)\n"
-            "  Range test        W < 0.01: below the range\n"
-            "  Result            out of range (the model's range is 0.01 to 13 inches)\n");
+            "  With W            S = 2.5 x 5.860000133514404296875 + 7.5\n"
+            "  Extended result   22.1500003337860107421875 (" +
+                Significand +
+                "-bit significand)\n"
+                "  Stored speed      22.1499996185302734375 mph (single precision)\n"
+                "  Shown             22.1 mph (##.#, halves rounded up)\n"
+                "  Note              worked from the typed 5.86 exactly, the speed is 22.15,\n"
+                "                    which would show as 22.2; the program works from the stored\n"
+                "                    values\n"
+                "  Source            SAE Paper #700897 (A.J. Korver et al.)\n"
+                "\n"
+                "Value \"0.01\"\n"
+                "  Number read       0.01\n"
+                "  Stored as W       0.00999999977648258209228515625 (single precision, exactly)\n"
+                "  Range test        W < 0.01: below the range\n"
+                "  Result            out of range (the model's range is 0.01 to 13 inches)\n"
+                "  Note              worked from the typed 0.01 exactly, the speed is 13.00402,\n"
+                "                    which would show as 13.0; the program works from the stored\n"
+                "                    values\n");
   EXPECT_EQ(result.errors, "");
   EXPECT_EQ(result.status, CommandLine::Status::SomeWithout);
+}
+
+// The note of an explanation as one sentence, its lines joined; empty when it has none.
+std::string noteOf(const std::string& explanation) {
+  const std::string label = "  Note              ";
+  const std::string continued(label.size(), ' ');
+  std::istringstream lines(explanation);
+  std::string note;
+  bool inNote = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with(label)) {
+      note = line.substr(label.size());
+      inNote = true;
+    } else if (inNote && line.starts_with(continued)) {
+      note += " " + line.substr(continued.size());
+    } else {
+      inNote = false;
+    }
+  }
+  return note;
+}
+
+// The typed decimals whose speed worked by hand shows otherwise than the program's (one
+// two-decimal entry in sixteen, all in case 2 but for 0.01), and those where the typed number
+// and the stored one fall on different sides of a limit.
+TEST(CommandLine, TheNoteSaysWhereTheTypedDecimalWorkedByHandShowsOtherwise) {
+  const std::string end = "; the program works from the stored values";
+  const struct {
+    std::string value;
+    std::string note;
+  } cases[] = {
+      {"5.86", "worked from the typed 5.86 exactly, the speed is 22.15, which would show as 22.2"},
+      {"10.22",
+       "worked from the typed 10.22 exactly, the speed is 33.05, which would show as 33.1"},
+      {"5.02", "worked from the typed 5.02 exactly, the speed is 20.05, which would show as 20.1"},
+      {"8.78", "worked from the typed 8.78 exactly, the speed is 29.45, which would show as 29.5"},
+      {"12.98",
+       "worked from the typed 12.98 exactly, the speed is 39.95, which would show as 40.0"},
+      // written otherwise, the same typed number
+      {"586E-2",
+       "worked from the typed 5.86 exactly, the speed is 22.15, which would show as 22.2"},
+      {"+5.860 cm",
+       "worked from the typed 5.86 exactly, the speed is 22.15, which would show as 22.2"},
+      {"5.8600000000000000",
+       "worked from the typed 5.86 exactly, the speed is 22.15, which would show as 22.2"},
+      // stored below 0.01, so out of range; by hand in case 1
+      {"0.01",
+       "worked from the typed 0.01 exactly, the speed is 13.00402, which would show as 13.0"},
+      {"0.0100000001",
+       "worked from the typed 0.0100000001 exactly, the speed is 13.004020000040400000002, which "
+       "would show as 13.0"},
+      // stored as 13, so case 3; by hand above the range
+      {"13.0000001",
+       "worked from the typed 13.0000001 exactly, it is above the range, with no speed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(noteOf(run({"--explain", c.value}).output), c.note + end);
+  }
+}
+
+// Where the hand and the program agree on what is shown, or the program read no typed number
+// (too many digits, none at all, not text), there is nothing to note.
+TEST(CommandLine, NoNoteWhereTheTypedDecimalShowsTheSame) {
+  for (const std::string value : {"5.1",
+                                  "5.85",
+                                  "5.87",
+                                  "2.5",
+                                  "1",
+                                  "12",
+                                  "13",
+                                  "4.99999952",
+                                  "12.99999905",
+                                  "0.011",
+                                  "&H5",
+                                  "4.9999999",
+                                  "12.9999999",
+                                  "-5.86",
+                                  "13.00000095",
+                                  "1E-40",
+                                  "1E39",
+                                  "abc",
+                                  "0.0123456789012345678",
+                                  "5.86000000000000000000001"}) {
+    SCOPED_TRACE(value);
+    const Outcome result = run({"--explain", value});
+    EXPECT_TRUE(result.output.starts_with("Value \"")) << result.output;
+    EXPECT_EQ(noteOf(result.output), "");
+  }
+  EXPECT_EQ(noteOf(run({"--explain", std::string("5.86\0", 5)}).output), "");
 }
 
 // Each case and each failure says what decided it, on lines no wider than 80 columns.
@@ -406,11 +536,19 @@ TEST(CommandLine, EveryExplanationNamesItsDecisionWithinEightyColumns) {
   } cases[] = {
       {"2.5",
        {"  Range test        0.01 <= W < 5: case 1",
-        "  With W            S = (0.4 x 2.5 + 13) + 0.2 x 2.5^2", "  Speed             15.25 mph"}},
+        "  With W            S = (0.4 x 2.5 + 13) + 0.2 x 2.5^2",
+        "  Stored speed      15.25 mph (single precision)\n"}},
       {"13",
        {"  Range test        W = 13: case 3",
         "  With W            S = (5183.333 - 762.308 x 13) + 28.205 x 13^2",
-        "  Speed             39.9739990234375 mph"}},
+        "  Stored speed      39.9739990234375 mph"}},
+      // W too long for the substitution on one line: its second term goes on the next
+      {"0.010000001",
+       {"  With W            S = (0.4 x 0.010000000707805156707763671875 + 13)\n"
+        "                        + 0.2 x 0.010000000707805156707763671875^2\n"}},
+      // an extended result too long for its line goes on the next, after what it is
+      {"2.5",
+       {"  Extended result   (" + Significand + "-bit significand, before the store):\n    15.25"}},
       {"13.01",
        {"  Range test        W > 13: above the range", "  Result            out of range"}},
       {"1E39",

@@ -37,6 +37,11 @@ TEST(DecimalText, TheCLibrarysTextIsTheCppLibrarysForEveryKindOfFloat) {
         std::numeric_limits<long double>::max(), std::numeric_limits<long double>::denorm_min(),
         std::numeric_limits<long double>::infinity(), -7.25L}) {
     EXPECT_EQ(DecimalText::shortestByPrintf(value), DecimalText::shortestByToChars(value)) << value;
+    EXPECT_EQ(DecimalText::exactByPrintf(value), DecimalText::exactByToChars(value)) << value;
+  }
+  // Extended values as the formulas leave them, before the store: all 64 bits of significand.
+  for (long double value = 13; value < 40; value = value * 1.0371L + 0.013L) {
+    ASSERT_EQ(DecimalText::exactByPrintf(value), DecimalText::exactByToChars(value)) << value;
   }
 #else
   GTEST_SKIP() << "this C++ library writes no floating point with std::to_chars";
@@ -50,6 +55,29 @@ TEST(DecimalText, WritesTheShortestAndTheExactText) {
   EXPECT_EQ(DecimalText::shortest(5.1L), "5.1");
   EXPECT_EQ(DecimalText::exact(0.01f), "0.00999999977648258209228515625");
   EXPECT_EQ(DecimalText::exact(13.0f), "13");
+}
+
+// Every finite long double ends in decimal: its places reach the significand's last bit, a
+// whole number keeps its zeros, and a float widened gives the float's own expansion.
+TEST(DecimalText, WritesALongDoubleInFull) {
+  EXPECT_EQ(DecimalText::exact(2.5L * 5.860000133514404296875L + 7.5L),
+            "22.1500003337860107421875");
+  EXPECT_EQ(DecimalText::exact(100.0L), "100");
+  EXPECT_EQ(DecimalText::exact(-0.0L), "-0");
+  EXPECT_EQ(DecimalText::exact(-7.25L), "-7.25");
+  const long double third = 1.0L / 3;
+  const std::string digits = DecimalText::exact(third);
+  EXPECT_EQ(digits.size(), std::size_t{2} + std::numeric_limits<long double>::digits + 1);
+  EXPECT_EQ(digits.back(), '5');  // 2^-n ends in 5, so nothing was cut
+  for (const float value : Floats) {
+    EXPECT_EQ(DecimalText::exact(static_cast<long double>(value)), DecimalText::exact(value))
+        << value;
+  }
+  const std::string smallest = DecimalText::exact(std::numeric_limits<long double>::denorm_min());
+  EXPECT_EQ(smallest.back(), '5');
+  EXPECT_EQ(smallest.substr(0, 3), "0.0");
+  EXPECT_EQ(DecimalText::exact(std::numeric_limits<long double>::max()).find('.'),
+            std::string::npos);
 }
 
 }  // namespace

@@ -104,6 +104,40 @@ TEST(NumberReading, StopsAtTheEndOfTheNumberAndLooksNoFurther) {
   }
 }
 
+// The number as typed, which the value is worked out from and which a hand check starts
+// from: the digits and their power of ten, and nothing where the reader reads 0.
+TEST(NumberReading, KeepsTheDigitsAsTypedAndTheirPowerOfTen) {
+  const struct {
+    std::string_view line;
+    TypedNumber typed;
+  } cases[] = {
+      {"5.86", {false, 586, -2}},
+      {"586E-2", {false, 586, -2}},
+      {" -0.0100", {true, 100, -4}},
+      {"1.5d3", {false, 15, 2}},
+      {"&HFFFF", {true, 1, 0}},
+      {"&H8000", {true, 32768, 0}},
+      {"&O17", {false, 15, 0}},
+      {"999999999999999999", {false, 999'999'999'999'999'999, 0}},
+      {"1234567890.12345678", {false, 123'456'789'012'345'678, -8}},
+      {"1234567890.123456789", {}},  // more digits than the reader keeps: it reads 0
+      {"5E307", {}},
+      {"5E", {}},
+      {"-", {}},
+      {"x", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::size_t position = 0;
+    const TypedNumber typed = readTypedNumber(c.line, position);
+    EXPECT_EQ(typed.negative, c.typed.negative);
+    EXPECT_EQ(typed.digits, c.typed.digits);
+    EXPECT_EQ(typed.exponent, c.typed.exponent);
+    position = 0;
+    EXPECT_EQ(typed.value(), readNumber(c.line, position));
+  }
+}
+
 TEST(StoreSingle, RoundsToNearestAndGivesNothingOnOverflow) {
   const struct {
     long double value;
