@@ -114,7 +114,8 @@ std::string CommandLine::usage() const {
          "  --version    the program's name and version\n"
          "  --keycodes   for each key pressed, the bytes the terminal sent and the PC key\n"
          "               code made of them, until the same key comes three times in a row\n"
-         "  --           the end of the options: every argument after it is a value\n"
+         "  --           the end of the options: every argument after it is a value,\n"
+         "               - too (not a number there; before --, - is standard input)\n"
          "An argument that starts with - and a digit or a point is a value (-5, -.5).\n"
          "\n"
          "Exit status: 0 every value gave a speed, 1 at least one gave none, 2 a usage\n"
@@ -133,8 +134,12 @@ CommandLine::Request CommandLine::parse(std::span<const std::string_view> argume
     if (!conventions_.helpSwitch.empty() && argument == conventions_.helpSwitch) {
       option = Option::Help;
     }
-    if (optionsEnded || (!option && isValue(argument))) {
-      request.values.push_back(argument);
+    if (optionsEnded) {
+      request.values.push_back({argument});  // "-" too: after "--" every argument is a value
+      continue;
+    }
+    if (!option && isValue(argument)) {
+      request.values.push_back({argument, argument == "-"});
       continue;
     }
     if (!option) {
@@ -190,9 +195,9 @@ int CommandLine::usageError(const std::string& problem) {
 
 int CommandLine::answerAll(const Request& request) {
   bool allSpeeds = true;
-  for (const std::string_view value : request.values) {
-    if (value != "-") {
-      allSpeeds = answerValue(argumentValue(value), request.explain) && allSpeeds;
+  for (const Request::Value& value : request.values) {
+    if (!value.standardInput) {
+      allSpeeds = answerValue(argumentValue(value.text), request.explain) && allSpeeds;
       continue;
     }
     while (const InputLine* line = input_.nextLine()) {

@@ -62,9 +62,14 @@ class CommandLine {
     bool explain = false;
     bool help = false;
     bool version = false;
-    bool keycodes = false;                 // with other arguments: a usage error
-    std::vector<std::string_view> values;  // "-": the lines of standard input
-    std::string_view unknown;              // the first option not known
+    bool keycodes = false;  // with other arguments: a usage error
+    // Each value given, or where "-" stood before "--", the lines of standard input.
+    struct Value {
+      std::string_view text;
+      bool standardInput = false;
+    };
+    std::vector<Value> values;
+    std::string_view unknown;  // the first option not known
   };
   Request parse(std::span<const std::string_view> arguments) const;
   // The text of --help.

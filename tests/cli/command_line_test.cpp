@@ -188,6 +188,28 @@ TEST(CommandLine, EmptyLinesOfStandardInputAreSkippedButBlankOnesAnswered) {
   EXPECT_EQ(run({"-"}, {"", "5", ""}).status, CommandLine::Status::AllSpeeds);
 }
 
+// Before "--", "-" stands for the lines of standard input; after it, as the help says, every
+// argument is a value, "-" too, and standard input is not read.
+TEST(CommandLine, AfterTheEndOfTheOptionsADashIsAValue) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string output;
+  } cases[] = {
+      {{"--", "-"}, "-\tnot a number\n"},
+      {{"-", "--", "-"}, "5\t20.0\n-\tnot a number\n"},
+      {{"--", "6", "-", "7"}, "6\t22.5\n-\tnot a number\n7\t25.0\n"},
+      {{"--", "--", "-"}, "--\tnot a number\n-\tnot a number\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome result = run(c.arguments, {"5"});
+    EXPECT_EQ(result.output, c.output);
+    EXPECT_EQ(result.status, CommandLine::Status::SomeWithout);
+  }
+  const Outcome explained = run({"--explain", "--", "-"}, {"5"});
+  EXPECT_EQ(explained.output.substr(0, explained.output.find('\n')), "Value \"-\"");
+  EXPECT_EQ(explained.output.find("\"5\""), std::string::npos);
+}
+
 TEST(CommandLine, StatusZeroWhenEveryValueGaveASpeed) {
   EXPECT_EQ(run({"5", "12", "13"}).status, CommandLine::Status::AllSpeeds);
   EXPECT_EQ(run({"-", "6"}, {"5", "7"}).output, "5\t20.0\n7\t25.0\n6\t22.5\n");
