@@ -1,9 +1,11 @@
 #include "cli/explanation.h"
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "console/runtime_error.h"
 #include "estimate/decimal_text.h"
@@ -15,7 +17,8 @@ namespace wheelbase {
 namespace {
 
 constexpr std::size_t Width = 80;
-constexpr std::size_t LabelWidth = 20;  // "  Range test        " and the like
+constexpr std::size_t LabelWidth = 20;       // "  Range test        " and the like
+constexpr std::string_view Indent = "    ";  // a step's line that goes on from the one above
 // A limit of the range tests as its decimal: each is a short decimal, which single
 // precision writes back as it is.
 std::string limit(double value) {
@@ -60,17 +63,21 @@ CaseText caseText(FormulaCase formulaCase) {
   return {};
 }
 
-// What a case gives in words: the speed as shown, or that there is none.
-std::string outcomeText(FormulaCase formulaCase, const ExactDecimal& speed) {
-  switch (formulaCase) {
-    case FormulaCase::Case1:
-    case FormulaCase::Case2:
-    case FormulaCase::Case3:
-      return "the speed is " + speed.text() + ", which would show as " + speed.text(1);
+// What the typed decimal gives by hand, in words: the speed and how it would show, or the
+// side of the range it is on.
+std::string outcomeText(const ExactSpeed& exact) {
+  if (exact.speed) {
+    return "the speed is " + exact.speed->text() + ", which would show as " + exact.speed->text(1);
+  }
+  switch (exact.formulaCase) {
     case FormulaCase::BelowRange:
       return "it is below the range, with no speed";
     case FormulaCase::AboveRange:
       return "it is above the range, with no speed";
+    case FormulaCase::Case1:
+    case FormulaCase::Case2:
+    case FormulaCase::Case3:
+      break;
   }
   return {};
 }
@@ -89,20 +96,20 @@ void line(std::string& text, std::string_view label, std::string_view content) {
   text += '\n';
 }
 
-// Words on as many lines as they need, the first after the label.
-void wrapped(std::string& text, std::string_view label, std::string_view words) {
+// Pieces of text joined by blanks on as many lines as they need, the first after the label,
+// each further one starting with `indent`.
+void flowed(std::string& text, std::string_view label, const std::vector<std::string>& pieces,
+            std::string_view indent) {
   std::string row;
-  while (!words.empty()) {
-    const std::size_t end = words.find(' ');
-    const std::string_view word = words.substr(0, end);
-    words = end == std::string_view::npos ? std::string_view() : words.substr(end + 1);
-    if (!row.empty() && LabelWidth + row.size() + 1 + word.size() > Width) {
+  for (const std::string& piece : pieces) {
+    if (!row.empty() && LabelWidth + row.size() + 1 + piece.size() > Width) {
       line(text, label, row);
       label = {};
-      row.clear();
+      row = indent;
+    } else if (!row.empty()) {
+      row += ' ';
     }
-    row += row.empty() ? "" : " ";
-    row += word;
+    row += piece;
   }
   line(text, label, row);
 }
@@ -126,8 +133,9 @@ std::string storedText(float w) {
 }
 
 // A number in full with what it is, on the label's line when both fit (with the longer of
-// two remarks that does), else the remark there and the number alone on the line below,
-// from further left: the longest expansion of an extended speed fits there.
+// two remarks that does), else the remark there and the number alone below, from further
+// left, where an extended speed with a 64-bit significand fits on one line; a longer one
+// (a wider long double) goes on over as many lines as it needs.
 void expansion(std::string& text, std::string_view label, const std::string& number,
                std::string_view remark, std::string_view shorter) {
   if (LabelWidth + number.size() + shorter.size() <= Width) {
@@ -135,29 +143,21 @@ void expansion(std::string& text, std::string_view label, const std::string& num
     return;
   }
   line(text, label, std::string(remark.substr(remark.find_first_not_of(' '))) + ":");
-  text += "    " + number + "\n";
+  for (std::size_t at = 0; at < number.size(); at += Width - Indent.size()) {
+    text += std::string(Indent) + number.substr(at, Width - Indent.size()) + "\n";
+  }
 }
 
 // The formula with W written in full, its second part on a line of its own where the whole
 // does not fit.
 void substitution(std::string& text, const CaseText& c, const std::string& w) {
-  constexpr std::string_view Indent = "    ";  // under the formula's first term
-  std::string row;
-  std::string_view label = "With W";
+  std::vector<std::string> parts;
   for (const std::string_view part : c.substituted) {
     if (part.empty()) continue;
-    std::string written;
+    std::string& written = parts.emplace_back();
     for (const char at : part) written += at == 'W' ? w : std::string(1, at);
-    if (!row.empty() && LabelWidth + row.size() + 1 + written.size() > Width) {
-      line(text, label, row);
-      label = {};
-      row = Indent;
-    } else if (!row.empty()) {
-      row += ' ';
-    }
-    row += written;
   }
-  line(text, label, row);
+  flowed(text, "With W", parts, Indent);
 }
 
 // When the typed decimal, worked by hand, shows another speed than the program's, or one
@@ -165,22 +165,24 @@ void substitution(std::string& text, const CaseText& c, const std::string& w) {
 // of the report finds it.
 void handWorked(std::string& text, const LineEstimate& estimate) {
   const ExactSpeed exact = ExactSpeed::of(estimate.typed);
-  const bool exactInRange = exact.formulaCase == FormulaCase::Case1 ||
-                            exact.formulaCase == FormulaCase::Case2 ||
-                            exact.formulaCase == FormulaCase::Case3;
   switch (estimate.outcome) {
     case LineEstimate::Outcome::Speed:
-      if (exactInRange && exact.speed.text(1) == trimmedPicture(estimate.speed)) return;
+      if (exact.speed && exact.speed->text(1) == trimmedPicture(estimate.speed)) return;
       break;
     case LineEstimate::Outcome::OutOfRange:
     case LineEstimate::Outcome::TooLarge:
-      if (!exactInRange) return;
+      if (!exact.speed) return;
       break;
   }
-  wrapped(text, "Note",
-          "worked from the typed " + exact.typed.text() + " exactly, " +
-              outcomeText(exact.formulaCase, exact.speed) +
-              "; the program works from the stored values");
+  const std::string note = "worked from the typed " + exact.typed.text() + " exactly, " +
+                           outcomeText(exact) + "; the program works from the stored values";
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at < note.size();) {
+    const std::size_t end = std::min(note.find(' ', at), note.size());
+    words.push_back(note.substr(at, end - at));
+    at = end + 1;
+  }
+  flowed(text, "Note", words, "");
 }
 
 // From the stored reduction to the speed shown, or the range test that failed.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "estimate/exact_decimal.h"
 #include "estimate/number_reader.h"
 #include "estimate/speed_estimator.h"
@@ -15,7 +17,7 @@ struct ExactSpeed {
 
   ExactDecimal typed;  // the number read, exactly
   FormulaCase formulaCase = FormulaCase::BelowRange;
-  ExactDecimal speed;  // mph, for Case1, Case2 and Case3
+  std::optional<ExactDecimal> speed;  // mph, for Case1, Case2 and Case3
 };
 
 }  // namespace wheelbase

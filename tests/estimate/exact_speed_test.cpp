@@ -12,7 +12,7 @@ TEST(ExactSpeed, WorksTheTypedDecimalByHand) {
   const struct {
     TypedNumber typed;
     FormulaCase formulaCase;
-    std::string speed;  // for a case of the model
+    std::string speed;  // none outside the range
   } cases[] = {
       {{false, 586, -2}, FormulaCase::Case2, "22.15"},
       {{false, 1022, -2}, FormulaCase::Case2, "33.05"},
@@ -34,9 +34,7 @@ TEST(ExactSpeed, WorksTheTypedDecimalByHand) {
     const ExactSpeed exact = ExactSpeed::of(c.typed);
     SCOPED_TRACE(exact.typed.text());
     EXPECT_EQ(exact.formulaCase, c.formulaCase);
-    if (!c.speed.empty()) {
-      EXPECT_EQ(exact.speed.text(), c.speed);
-    }
+    EXPECT_EQ(exact.speed ? exact.speed->text() : "", c.speed);
   }
 }
 
@@ -49,7 +47,8 @@ TEST(ExactSpeed, AgreesWithTheProgramsExtendedStepsWithinTheStoringOfW) {
     const float stored = static_cast<float>(typed.value());
     const FormulaCase formulaCase = SpeedEstimator::selectCase(stored);
     if (formulaCase != exact.formulaCase) continue;  // only at a limit stored off its side
-    const double byHand = std::stod(exact.speed.text());
+    ASSERT_TRUE(exact.speed);
+    const double byHand = std::stod(exact.speed->text());
     const double byProgram = static_cast<double>(SpeedEstimator::extended(formulaCase, stored));
     EXPECT_NEAR(byHand, byProgram, byHand * 1e-6) << exact.typed.text();
   }

@@ -13,10 +13,23 @@ const Answers = [
   {value: '5.1', line: '5.1\t20.3',
    steps: ['Value "5.1"', '  Number read       5.1',
            '  Stored as W       5.099999904632568359375 (single precision, exactly)',
-           '  Range test        5 <= W < 13: case 2', '  With W            S = 2.5 x 5.1 + 7.5',
+           '  Range test        5 <= W < 13: case 2',
+           '  With W            S = 2.5 x 5.099999904632568359375 + 7.5',
+           '  Stored speed      20.25 mph (single precision)',
            '  Shown             20.3 mph (##.#, halves rounded up)',
            '  Source            SAE Paper #700897 (A.J. Korver et al.)']},
+  // The typed decimal worked by hand shows another speed, and the explanation says so.
+  {value: '5.86', line: '5.86\t22.1',
+   steps: ['  Stored speed      22.1499996185302734375 mph (single precision)',
+           '  Shown             22.1 mph (##.#, halves rounded up)',
+           '  Note              worked from the typed 5.86 exactly, the speed is 22.15,',
+           '                    which would show as 22.2; the program works from the stored']},
   {value: '1', line: '1\t13.6', steps: ['  Range test        0.01 <= W < 5: case 1']},
+  // A long extended result, wider still where long double is wider, on lines of its own.
+  {value: '0.011', line: '0.011\t13.0', steps: ['  Range test        0.01 <= W < 5: case 1']},
+  // Every digit of the extended result, each of which the 64-bit and the 113-bit steps share.
+  {value: '2.5', line: '2.5\t15.3',
+   steps: ['    15.25000000000000012490009027033011079765856266021728515625']},
   // 0.01 is stored just below itself, so below the range.
   {value: '0.01', line: '0.01\tout of range',
    steps: ['  Stored as W       0.00999999977648258209228515625 (single precision, exactly)',
@@ -42,6 +55,7 @@ describe('the form', () => {
       const answer = await answerOf(session, value);
       assert.equal(answer.line, line, value);
       for (const step of steps) assert.ok(answer.steps.includes(step), `${value}: no "${step}" in\n${answer.steps.join('\n')}`);
+      for (const step of answer.steps) assert.ok(step.length <= 80, `${value}: wider than 80 columns: ${step}`);
     }
     await session.page.close();
   });
