@@ -38,10 +38,11 @@ TEST(ExactSpeed, WorksTheTypedDecimalByHand) {
   }
 }
 
-// Worked by hand and worked by the program, a speed differs by no more than the storing of W
-// in single precision makes it: a wrong constant or a lost term of a formula is far more.
+// For every typed thousandth from 0.01 to 13, worked by hand and worked by the program, a
+// speed differs by no more than the storing of W in single precision makes it: a wrong
+// constant or a lost term of a formula is far more.
 TEST(ExactSpeed, AgreesWithTheProgramsExtendedStepsWithinTheStoringOfW) {
-  for (std::uint64_t thousandths = 10; thousandths <= 13'000; thousandths += 7) {
+  for (std::uint64_t thousandths = 10; thousandths <= 13'000; ++thousandths) {
     const TypedNumber typed{false, thousandths, -3};
     const ExactSpeed exact = ExactSpeed::of(typed);
     const float stored = static_cast<float>(typed.value());
