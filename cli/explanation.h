@@ -10,8 +10,10 @@ namespace wheelbase {
 
 // The computation for one value as a reconstructionist would put it in a report: the number
 // read and what was not read, the reduction stored, the range test and the case it selects,
-// the formula with the value put in, the speed before and after rounding, and the study.
-// Plain text, one line a step, no line wider than 80 columns.
+// the formula with the stored value written in full, the extended result before the store,
+// the stored speed and the speed shown, a note where the typed decimal worked by hand shows
+// otherwise, and the study. Plain text, a step a line (a long one goes on below), no line
+// wider than 80 columns.
 class Explanation {
  public:
   explicit Explanation(const TextEscaper& escaper) : escaper_(escaper) {}

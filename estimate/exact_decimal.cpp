@@ -141,8 +141,9 @@ ExactDecimal operator*(const ExactDecimal& a, const ExactDecimal& b) {
 }
 
 std::strong_ordering operator<=>(const ExactDecimal& a, const ExactDecimal& b) {
-  if (a.negative_ != b.negative_)
+  if (a.negative_ != b.negative_) {
     return a.negative_ ? std::strong_ordering::less : std::strong_ordering::greater;
+  }
   const int scale = std::max(a.scale_, b.scale_);
   const auto magnitudes = compareMagnitudes(withScale(a.digits_, a.scale_, scale),
                                             withScale(b.digits_, b.scale_, scale));
