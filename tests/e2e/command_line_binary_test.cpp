@@ -164,6 +164,21 @@ TEST(CommandLineBinary, StandardInputIsAnsweredLineByLineAsItArrives) {
   EXPECT_EQ(program.output, "12\t37.5\n5\t20.0\n13\t40.0\n");
 }
 
+// After "--" a "-" is a value: the program answers it and ends without waiting for its input,
+// which stays open; before "--" it is the input, read to its end first.
+TEST(CommandLineBinary, ADashAfterTheEndOfTheOptionsIsAValueAndReadsNoInput) {
+  PipedProgram alone({"--", "-"});
+  ASSERT_TRUE(alone.readUntil("-\tnot a number\n"));
+  EXPECT_EQ(alone.collect(), 1);
+  EXPECT_EQ(alone.output, "-\tnot a number\n");
+
+  PipedProgram both({"-", "--", "-"});
+  both.write("5\n");
+  ASSERT_TRUE(both.readUntil("5\t20.0\n"));
+  EXPECT_EQ(both.finish(), 1);
+  EXPECT_EQ(both.output, "5\t20.0\n-\tnot a number\n");
+}
+
 TEST(CommandLineBinary, AHundredThousandValuesStreamThrough) {
   PipedProgram program({"-"});
   std::vector<std::string> values;
