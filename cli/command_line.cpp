@@ -115,7 +115,7 @@ std::string CommandLine::usage() const {
          "  --keycodes   for each key pressed, the bytes the terminal sent and the PC key\n"
          "               code made of them, until the same key comes three times in a row\n"
          "  --           the end of the options: every argument after it is a value,\n"
-         "               - too (not a number there; before --, - is standard input)\n"
+         "               even - (which is then not a number, not standard input)\n"
          "An argument that starts with - and a digit or a point is a value (-5, -.5).\n"
          "\n"
          "Exit status: 0 every value gave a speed, 1 at least one gave none, 2 a usage\n"
