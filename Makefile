@@ -110,7 +110,7 @@ web-browser: web
 # The release files in dist/, dated by the last commit so that every build of it gives the
 # same bytes: the source tarball, the Debian package built from it, the Windows zip, the page
 # in one file, and their checksums.
-dist: export SOURCE_DATE_EPOCH := $(shell git log -1 --format=%ct)
+dist: export SOURCE_DATE_EPOCH = $(shell git log -1 --format=%ct)
 dist:
 	@tools/ensure-packages.sh dist
 	@rm -rf $(DIST) build/dist && mkdir -p $(DIST)
