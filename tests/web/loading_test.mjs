@@ -115,11 +115,11 @@ describe('failing', () => {
     });
   }
 
-  // The program that cannot start: a policy stricter than the page's own, a wasm that does not
-  // compile.
+  // The program that cannot start: a policy stricter than the page's own (which still lets the
+  // page's scripts run, from its folder or inline), a wasm that does not compile.
   const Failures = [
     {name: 'a policy that forbids compiling WebAssembly',
-     serving: {headers: {'Content-Security-Policy': "script-src 'self'"}}, prepare: async () => {}},
+     serving: {headers: {'Content-Security-Policy': "script-src 'self' 'unsafe-inline'"}}, prepare: async () => {}},
     {name: 'a wasm that does not compile', serving: {},
      prepare: page => page.evaluateOnNewDocument(() => {
        WebAssembly.instantiate = () => Promise.reject(new WebAssembly.CompileError('broken'));
