@@ -1,6 +1,6 @@
 // The page as it loads: what it says while the program loads, what it says when a file of its
 // folder is missing or the program cannot start, no failed request, and a policy that refuses
-// every request to anywhere else.
+// every request to anywhere else and every script but the page's own.
 import {describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 import http from 'node:http';
@@ -95,6 +95,27 @@ describe('loading', () => {
       assert.equal(reached, 0, 'a request reached the other server');
       await session.page.close();
     });
+  });
+});
+
+describe('the policy', () => {
+  // A script put into the page (as an injection would) is refused, whether the page's own
+  // scripts come from its folder or stand inline, allowed by their hashes.
+  it('runs no script but the page\'s own', async () => {
+    const session = await PageSession.open(context.browser, context.served.url);
+    const outcome = await session.page.evaluate(async () => {
+      const refused = new Promise(resolve => {
+        document.addEventListener('securitypolicyviolation', event => resolve(event.effectiveDirective), {once: true});
+        setTimeout(() => resolve('nothing refused'), 5000);
+      });
+      const script = document.createElement('script');
+      script.textContent = 'window.wbsInjected = true;';
+      document.body.append(script);
+      return {refused: await refused, ran: window.wbsInjected === true};
+    });
+    assert.equal(outcome.ran, false, 'the injected script ran');
+    assert.match(outcome.refused, /^script-src/);
+    await session.page.close();
   });
 });
 
