@@ -113,6 +113,7 @@ web-browser: web
 dist: export SOURCE_DATE_EPOCH = $(shell git log -1 --format=%ct)
 dist:
 	@tools/ensure-packages.sh dist
+	@git diff --quiet HEAD || echo "make dist: the changes not committed are left out of the tarball and the package" >&2
 	@rm -rf $(DIST) build/dist && mkdir -p $(DIST)
 	@tools/source-tarball.sh $(VERSION) $(DIST)/wheelbase-speed-$(VERSION).tar.gz
 	@tools/debian-package.sh $(DIST)/wheelbase-speed-$(VERSION).tar.gz build/dist/deb $(DIST) $(JOBS)
@@ -124,8 +125,9 @@ dist:
 	@cat $(DIST)/SHA256SUMS
 
 # Two builds of the last commit's release files, in clones at other paths, at other times,
-# under another umask, time zone and locale, give the same bytes; the package passes lintian,
-# installs, works and goes away; the tarball builds with the README's command.
+# under another umask, time zone and locale, give the same bytes; the zip holds what it should;
+# the package passes lintian, installs, works and goes away; the tarball builds with the
+# README's command.
 dist-check:
 	@tools/ensure-packages.sh dist-check
 	@tools/dist-check.sh $(JOBS)

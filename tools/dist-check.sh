@@ -2,8 +2,9 @@
 # The release files are the same bytes from anyone's build: the last commit built twice, one
 # build after the other (so at other times), in clones at other paths, under another umask,
 # time zone and locale, gives the same checksums; where they differ, diffoscope shows the first
-# file that does. Then the package passes lintian, installs, works and goes away, and the
-# source tarball builds with the README's command.
+# file that does. Then the zip holds what it should, the package passes lintian, installs,
+# works and goes away, and the source tarball builds with the README's command. The builds
+# run one after the other: on two cores that takes as long as running them side by side.
 #   tools/dist-check.sh JOBS
 set -euo pipefail
 jobs=$1
@@ -47,6 +48,7 @@ if ! cmp -s "$first/SHA256SUMS" "$second/SHA256SUMS"; then
 fi
 echo "the two builds are the same bytes"
 
+tools/windows-zip-test.sh "$first"/*-windows-x64.zip
 deb=$(ls "$first"/*.deb)
 echo "lintian:"
 lintian --fail-on error,warning "$deb"

@@ -5,7 +5,7 @@ import {describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 import http from 'node:http';
 
-import {PageSession, separateFiles, serve, servedInBrowser} from './page_session.mjs';
+import {PageSession, serve, servedInBrowser, singleFile} from './page_session.mjs';
 import {rowsAre, titleRows} from './screens.mjs';
 
 const context = servedInBrowser();
@@ -23,7 +23,7 @@ async function withServer(server, body) {
 }
 
 describe('loading', () => {
-  it('says that the program is loading until it runs', {skip: separateFiles}, async () => {
+  it('says that the program is loading until it runs', {skip: singleFile && 'the page in one file has no separate files'}, async () => {
     const page = await context.browser.newPage();
     await page.setRequestInterception(true);
     let held;
@@ -122,7 +122,7 @@ describe('the policy', () => {
 describe('failing', () => {
   // Each file of the folder, missing: the page names it.
   for (const file of ['xterm.js', 'wheelbase-speed.js', 'xterm.css', 'page.css', 'estimate_form.js']) {
-    it(`names ${file} when it is missing from the folder`, {skip: separateFiles}, async () => {
+    it(`names ${file} when it is missing from the folder`, {skip: singleFile && 'the page in one file has no separate files'}, async () => {
       const incomplete = await serve({without: [file]});
       await withServer(incomplete.server, async () => {
         const page = await context.browser.newPage();

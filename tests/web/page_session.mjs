@@ -9,8 +9,8 @@ import puppeteer from 'puppeteer-core';
 
 const folder = path.resolve(process.env.WBS_WEB ?? 'build/web');
 const pageName = process.env.WBS_PAGE ?? 'index.html';
-// The reason to skip a test of the folder's separate files, when the page is one file.
-export const separateFiles = pageName === 'index.html' ? false : 'the page is one file';
+// Whether the page is the one HTML file, which has no separate files to hold back or leave out.
+export const singleFile = pageName !== 'index.html';
 const axeScript = path.resolve('node_modules/axe-core/axe.min.js');
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css'};
 

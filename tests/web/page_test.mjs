@@ -4,7 +4,7 @@ import {describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 
-import {PageSession, rowOf, separateFiles, servedInBrowser} from './page_session.mjs';
+import {PageSession, rowOf, servedInBrowser, singleFile} from './page_session.mjs';
 import {AccuracyQuestion, RunAgainQuestion, differences, farewellRows, helpRows, rowsAre,
         statementRows, titleRows} from './screens.mjs';
 
@@ -144,7 +144,7 @@ describe('the speeds', () => {
 describe('the arithmetic', () => {
   // The sweep ends with status 1 (and execFile throws) when its fingerprint is not the one
   // the Linux build's unit test holds.
-  it('gives every speed in range to the bit as the Linux build does', {skip: separateFiles && 'the same build as the folder\'s'}, async () => {
+  it('gives every speed in range to the bit as the Linux build does', {skip: singleFile && 'the same build as the folder\'s page'}, async () => {
     const {execFile} = await import('node:child_process');
     const {promisify} = await import('node:util');
     const {stdout} = await promisify(execFile)('node', ['build/web-build/tests/speed_sweep.js']);
