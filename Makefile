@@ -143,4 +143,4 @@ uninstall:
 	@echo "removed: $$(sed 's|^|$(DESTDIR)|' $(RELEASE)/install_manifest.txt | tr '\n' ' ')"
 
 clean:
-	@rm -rf build
+	@rm -rf build $(DIST)

@@ -60,3 +60,4 @@ tar -xzf "$first"/wheelbase-speed-*.tar.gz -C "$a/unpacked"
 (cd "$a"/unpacked/wheelbase-speed-*/ && make -s build JOBS="$jobs" && [[ $(build/release/wheelbase-speed 12) == $'12\t37.5' ]]) ||
   { echo "dist-check: the source tarball does not build with make build" >&2; exit 1; }
 echo "the source tarball builds with make build"
+echo "dist-check passed in $SECONDS s"
