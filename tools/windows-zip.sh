@@ -2,7 +2,7 @@
 # The Windows zip: the program, its README and manual as text with CR LF line ends, and the
 # licence, in one folder. The same bytes from every build: each file's time is the sources'
 # (SOURCE_DATE_EPOCH), stored as UTC; fixed modes; the names in a fixed order; no extra fields.
-#   tools/windows-zip.sh VERSION EXE MANUAL_PAGE WORK OUTPUT
+#   tools/windows-zip.sh VERSION EXE MANUAL_PAGE WORK OUTPUT   (from the root of the sources)
 set -eu
 version=$1
 exe=$2
