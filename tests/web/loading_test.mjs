@@ -9,6 +9,8 @@ import {PageSession, serve, servedInBrowser, singleFile} from './page_session.mj
 import {rowsAre, titleRows} from './screens.mjs';
 
 const context = servedInBrowser();
+// The tests of the folder's separate files, skipped on the page in one file.
+const needsTheFiles = singleFile && 'the page in one file has no separate files';
 
 const statusOf = page => page.$eval('#status', status => status.textContent);
 
@@ -23,7 +25,7 @@ async function withServer(server, body) {
 }
 
 describe('loading', () => {
-  it('says that the program is loading until it runs', {skip: singleFile && 'the page in one file has no separate files'}, async () => {
+  it('says that the program is loading until it runs', {skip: needsTheFiles}, async () => {
     const page = await context.browser.newPage();
     await page.setRequestInterception(true);
     let held;
@@ -122,7 +124,7 @@ describe('the policy', () => {
 describe('failing', () => {
   // Each file of the folder, missing: the page names it.
   for (const file of ['xterm.js', 'wheelbase-speed.js', 'xterm.css', 'page.css', 'estimate_form.js']) {
-    it(`names ${file} when it is missing from the folder`, {skip: singleFile && 'the page in one file has no separate files'}, async () => {
+    it(`names ${file} when it is missing from the folder`, {skip: needsTheFiles}, async () => {
       const incomplete = await serve({without: [file]});
       await withServer(incomplete.server, async () => {
         const page = await context.browser.newPage();
