@@ -9,12 +9,18 @@ SANITIZE := build/sanitize
 
 WINDOWS := build/windows
 WEB := build/web
+# The one version, the project's; every release file is named with it.
+VERSION := $(shell sed -n 's/^project(wheelbase-speed VERSION \([^ )]*\).*/\1/p' CMakeLists.txt)
+DIST := dist
+# The page made into one file, and the folder that holds it alone.
+SINGLE_PAGE := wheelbase-speed-$(VERSION).html
+WEB_ONE := build/web-one
 WEB_PORT ?= 8080
 # Debian's emscripten runs its tools on the node found first, which may not look in Debian's
 # own folder of node modules.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: run build test sanitize-test fuzz bench windows windows-test web web-serve web-test web-bench web-browser install uninstall clean
+.PHONY: run build test sanitize-test fuzz bench windows windows-test web web-one web-serve web-test web-bench web-browser dist dist-check install uninstall clean
 
 run: build
 	@$(RELEASE)/wheelbase-speed
@@ -75,16 +81,24 @@ web:
 	  node_modules/@xterm/xterm/lib/xterm.js node_modules/@xterm/xterm/css/xterm.css $(WEB)/
 	@echo $(WEB)/index.html
 
+# The page in one HTML file: its style sheets and scripts inlined, each script allowed by its
+# hash in the page's policy.
+web-one: web
+	@mkdir -p $(WEB_ONE)
+	@node tools/single-page.mjs $(WEB) $(WEB_ONE)/$(SINGLE_PAGE)
+
 web-serve: web
 	@echo "serving $(WEB) at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
 	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB) >/dev/null
 
 # The page in headless Chromium: the flows and a table of entries, read cell by cell, the
 # windows, the form, the keyboard, the screen reader and axe-core, loading and failing; and,
-# under node, the web build's arithmetic over every entry in range.
-web-test: web-browser
+# under node, the web build's arithmetic over every entry in range. Then the same on the page
+# in one file, but for what only a folder of files has.
+web-test: web-browser web-one
 	@$(EMSCRIPTEN_ENV) cmake --build build/web-build -j $(JOBS) --target speed_sweep >/dev/null
 	@node --test tests/web/
+	@WBS_WEB=$(WEB_ONE) WBS_PAGE=$(SINGLE_PAGE) node --test tests/web/
 
 # The page's own size, the time from loading it to the full title screen, its idle time.
 web-bench: web-browser
@@ -92,6 +106,31 @@ web-bench: web-browser
 
 web-browser: web
 	@tools/ensure-packages.sh web-test
+
+# The release files in dist/, dated by the last commit so that every build of it gives the
+# same bytes: the source tarball, the Debian package built from it, the Windows zip, the page
+# in one file, and their checksums.
+dist: export SOURCE_DATE_EPOCH = $(shell git log -1 --format=%ct)
+dist:
+	@tools/ensure-packages.sh dist
+	@git diff --quiet HEAD || echo "make dist: the changes not committed are left out of the tarball and the package" >&2
+	@rm -rf $(DIST) build/dist && mkdir -p $(DIST)
+	@tools/source-tarball.sh $(VERSION) $(DIST)/wheelbase-speed-$(VERSION).tar.gz
+	@tools/debian-package.sh $(DIST)/wheelbase-speed-$(VERSION).tar.gz build/dist/deb $(DIST) $(JOBS)
+	@$(MAKE) -s windows web-one >/dev/null
+	@tools/windows-zip.sh $(VERSION) $(WINDOWS)/wheelbase-speed.exe $(WINDOWS)/wheelbase-speed.1 \
+	  build/dist/zip $(DIST)/wheelbase-speed-$(VERSION)-windows-x64.zip
+	@cp $(WEB_ONE)/$(SINGLE_PAGE) $(DIST)/
+	@cd $(DIST) && files=$$(LC_ALL=C ls) && sha256sum $$files > SHA256SUMS
+	@cat $(DIST)/SHA256SUMS
+
+# Two builds of the last commit's release files, in clones at other paths, at other times,
+# under another umask, time zone and locale, give the same bytes; the zip holds what it should;
+# the package passes lintian, installs, works and goes away; the tarball builds with the
+# README's command.
+dist-check:
+	@tools/ensure-packages.sh dist-check
+	@tools/dist-check.sh $(JOBS)
 
 # The program (stripped) and its manual page under $(DESTDIR)$(PREFIX); the build's manifest
 # keeps what went where, and uninstall removes exactly that.
@@ -104,4 +143,4 @@ uninstall:
 	@echo "removed: $$(sed 's|^|$(DESTDIR)|' $(RELEASE)/install_manifest.txt | tr '\n' ' ')"
 
 clean:
-	@rm -rf build
+	@rm -rf build $(DIST)

@@ -81,6 +81,12 @@ int CommandLine::run(std::span<const std::string_view> arguments) {
   }
 }
 
+std::vector<std::string_view> CommandLine::optionNames() {
+  std::vector<std::string_view> names;
+  for (const OptionName& name : Options) names.push_back(name.name);
+  return names;
+}
+
 std::string CommandLine::usage() const {
   const std::string also = conventions_.helpSwitch.empty()
                                ? std::string()

@@ -56,6 +56,9 @@ class CommandLine {
   static bool asksForKeyCodes(std::span<const std::string_view> arguments) {
     return arguments.size() == 1 && arguments[0] == "--keycodes";
   }
+  // Every name of every option, as the command line knows them: the shell's completion offers
+  // these.
+  static std::vector<std::string_view> optionNames();
 
  private:
   struct Request {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages a task needs are installed: with apt-get when running as
 # root, otherwise it prints the exact command and fails.
-#   tools/ensure-packages.sh build|test|fuzz|bench|windows|windows-test|web|web-test
+#   tools/ensure-packages.sh build|test|fuzz|bench|windows|windows-test|web|web-test|dist|dist-check
 set -euo pipefail
 
 # what is looked for (a command or a file) and the package that brings it
@@ -20,6 +20,13 @@ windows_test=("${test[@]}" "${windows[@]:${#build[@]}}" "wine wine" "/usr/lib/wi
 web=("${build[@]}" "emcc emscripten" "node nodejs" "npm npm" "python3 python3")
 web_test=("${web[@]}" "chromium chromium")
 
+# the release files: the package by Debian's tools, the zip, the page in one file; and the
+# check that two builds give the same bytes (diffoscope says where they differ)
+dist=("${windows[@]}" "${web[@]:${#build[@]}}" "git git" "dh debhelper" "dpkg-buildpackage dpkg-dev"
+      "zip zip" "groff groff")
+dist_check=("${dist[@]}" "lintian lintian" "diffoscope diffoscope-minimal" "unzip unzip")
+
+options=()
 case "${1:-}" in
   build) wanted=("${build[@]}") ;;
   test) wanted=("${test[@]}") ;;
@@ -29,7 +36,10 @@ case "${1:-}" in
   windows-test) wanted=("${windows_test[@]}") ;;
   web) wanted=("${web[@]}") ;;
   web-test) wanted=("${web_test[@]}") ;;
-  *) echo "usage: $0 build|test|fuzz|bench|windows|windows-test|web|web-test" >&2; exit 2 ;;
+  dist) wanted=("${dist[@]}") ;;
+  # diffoscope alone recommends tools for every format there is: only what is listed.
+  dist-check) wanted=("${dist_check[@]}"); options=(--no-install-recommends) ;;
+  *) echo "usage: $0 build|test|fuzz|bench|windows|windows-test|web|web-test|dist|dist-check" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -51,4 +61,4 @@ fi
 echo "Installing ${missing[*]} ..." >&2
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq >/dev/null
-apt-get install -y -qq "${missing[@]}" >/dev/null
+apt-get install -y -qq "${options[@]}" "${missing[@]}" >/dev/null

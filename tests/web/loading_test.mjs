@@ -1,14 +1,16 @@
 // The page as it loads: what it says while the program loads, what it says when a file of its
 // folder is missing or the program cannot start, no failed request, and a policy that refuses
-// every request to anywhere else.
+// every request to anywhere else and every script but the page's own.
 import {describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 import http from 'node:http';
 
-import {PageSession, serve, servedInBrowser} from './page_session.mjs';
+import {PageSession, serve, servedInBrowser, singleFile} from './page_session.mjs';
 import {rowsAre, titleRows} from './screens.mjs';
 
 const context = servedInBrowser();
+// The tests of the folder's separate files, skipped on the page in one file.
+const needsTheFiles = singleFile && 'the page in one file has no separate files';
 
 const statusOf = page => page.$eval('#status', status => status.textContent);
 
@@ -23,7 +25,7 @@ async function withServer(server, body) {
 }
 
 describe('loading', () => {
-  it('says that the program is loading until it runs', async () => {
+  it('says that the program is loading until it runs', {skip: needsTheFiles}, async () => {
     const page = await context.browser.newPage();
     await page.setRequestInterception(true);
     let held;
@@ -98,10 +100,31 @@ describe('loading', () => {
   });
 });
 
+describe('the policy', () => {
+  // A script put into the page (as an injection would) is refused, whether the page's own
+  // scripts come from its folder or stand inline, allowed by their hashes.
+  it('runs no script but the page\'s own', async () => {
+    const session = await PageSession.open(context.browser, context.served.url);
+    const outcome = await session.page.evaluate(async () => {
+      const refused = new Promise(resolve => {
+        document.addEventListener('securitypolicyviolation', event => resolve(event.effectiveDirective), {once: true});
+        setTimeout(() => resolve('nothing refused'), 5000);
+      });
+      const script = document.createElement('script');
+      script.textContent = 'window.wbsInjected = true;';
+      document.body.append(script);
+      return {refused: await refused, ran: window.wbsInjected === true};
+    });
+    assert.equal(outcome.ran, false, 'the injected script ran');
+    assert.match(outcome.refused, /^script-src/);
+    await session.page.close();
+  });
+});
+
 describe('failing', () => {
   // Each file of the folder, missing: the page names it.
   for (const file of ['xterm.js', 'wheelbase-speed.js', 'xterm.css', 'page.css', 'estimate_form.js']) {
-    it(`names ${file} when it is missing from the folder`, async () => {
+    it(`names ${file} when it is missing from the folder`, {skip: needsTheFiles}, async () => {
       const incomplete = await serve({without: [file]});
       await withServer(incomplete.server, async () => {
         const page = await context.browser.newPage();
@@ -115,11 +138,11 @@ describe('failing', () => {
     });
   }
 
-  // The program that cannot start: a policy stricter than the page's own, a wasm that does not
-  // compile.
+  // The program that cannot start: a policy stricter than the page's own (which still lets the
+  // page's scripts run, from its folder or inline), a wasm that does not compile.
   const Failures = [
     {name: 'a policy that forbids compiling WebAssembly',
-     serving: {headers: {'Content-Security-Policy': "script-src 'self'"}}, prepare: async () => {}},
+     serving: {headers: {'Content-Security-Policy': "script-src 'self' 'unsafe-inline'"}}, prepare: async () => {}},
     {name: 'a wasm that does not compile', serving: {},
      prepare: page => page.evaluateOnNewDocument(() => {
        WebAssembly.instantiate = () => Promise.reject(new WebAssembly.CompileError('broken'));

@@ -1,5 +1,6 @@
 // The page in headless Chromium, served from build/web/ on a local port; its terminal read
-// cell by cell through window.term.
+// cell by cell through window.term. WBS_WEB names another folder and WBS_PAGE the page in it:
+// the page made into one file, for which the tests of the folder's separate files are skipped.
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -7,15 +8,19 @@ import {after, before} from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 const folder = path.resolve(process.env.WBS_WEB ?? 'build/web');
+const pageName = process.env.WBS_PAGE ?? 'index.html';
+// Whether the page is the one HTML file, which has no separate files to hold back or leave out.
+export const singleFile = pageName !== 'index.html';
 const axeScript = path.resolve('node_modules/axe-core/axe.min.js');
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css'};
 
 // A static file server for the page's folder, on a free port of the loopback. `without`: files
 // it answers 404 for, as from an incomplete copy of the folder; `headers`: sent with the page.
+// `url` is the page served, `file` the page opened from the disk.
 export async function serve({without = [], headers = {}} = {}) {
   const server = http.createServer((request, response) => {
     const name = new URL(request.url, 'http://localhost').pathname;
-    const file = path.join(folder, name === '/' ? 'index.html' : name);
+    const file = path.join(folder, name === '/' ? pageName : name);
     if (!file.startsWith(folder) || !fs.existsSync(file) || without.includes(path.basename(file))) {
       response.writeHead(404).end();
       return;
@@ -25,7 +30,7 @@ export async function serve({without = [], headers = {}} = {}) {
     fs.createReadStream(file).pipe(response);
   });
   await new Promise(resolve => server.listen(0, '127.0.0.1', resolve));
-  return {server, folder, url: `http://127.0.0.1:${server.address().port}/`};
+  return {server, url: `http://127.0.0.1:${server.address().port}/`, file: `file://${path.join(folder, pageName)}`};
 }
 
 // Debian's Chromium, headless, with nothing of its own going to the network; as root it

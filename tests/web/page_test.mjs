@@ -4,7 +4,7 @@ import {describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 
-import {PageSession, rowOf, servedInBrowser} from './page_session.mjs';
+import {PageSession, rowOf, servedInBrowser, singleFile} from './page_session.mjs';
 import {AccuracyQuestion, RunAgainQuestion, differences, farewellRows, helpRows, rowsAre,
         statementRows, titleRows} from './screens.mjs';
 
@@ -101,7 +101,7 @@ describe('the page', () => {
   });
 
   it('works opened straight from the disk', async () => {
-    const session = await PageSession.open(context.browser, `file://${context.served.folder}/index.html`);
+    const session = await PageSession.open(context.browser, context.served.file);
     await showing(session, titleRows(''), 'the title from file://');
     await session.type('12');
     await session.press('Enter');
@@ -144,7 +144,7 @@ describe('the speeds', () => {
 describe('the arithmetic', () => {
   // The sweep ends with status 1 (and execFile throws) when its fingerprint is not the one
   // the Linux build's unit test holds.
-  it('gives every speed in range to the bit as the Linux build does', async () => {
+  it('gives every speed in range to the bit as the Linux build does', {skip: singleFile && 'the same build as the folder\'s page'}, async () => {
     const {execFile} = await import('node:child_process');
     const {promisify} = await import('node:util');
     const {stdout} = await promisify(execFile)('node', ['build/web-build/tests/speed_sweep.js']);
