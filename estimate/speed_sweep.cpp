@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "estimate/float_bits.h"
 #include "estimate/number_picture.h"
 
 namespace wheelbase {
@@ -14,9 +15,9 @@ void SpeedSweep::advance(std::uint64_t count) {
   const std::uint64_t end = done_ + std::min(count, Size - done_);
   for (; done_ < end; ++done_) {
     const auto bits = static_cast<std::uint32_t>(FirstBits + done_);
-    const Point point = computation_(std::bit_cast<float>(bits));
+    const Point point = computation_(FloatBits::value(bits));
     fold(static_cast<std::uint32_t>(point.formulaCase));
-    fold(std::bit_cast<std::uint32_t>(point.speed));
+    fold(FloatBits::of(point.speed));
     if (bits % 1024 == 0) {
       for (const char c : NumberPicture::format(point.speed)) fold(static_cast<unsigned char>(c));
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 
 #include "estimate/speed_estimator.h"
@@ -26,8 +25,8 @@ class SpeedSweep {
   static constexpr std::uint64_t ExpectedFingerprint = 0xc58a99e0ec609806;
   // The sweep runs over the bit patterns: consecutive patterns of positive floats are
   // consecutive values.
-  static constexpr std::uint32_t FirstBits = std::bit_cast<std::uint32_t>(0.01f);
-  static constexpr std::uint32_t LastBits = std::bit_cast<std::uint32_t>(13.0f);
+  static constexpr std::uint32_t FirstBits = 0x3C23D70A;  // 0.0099999998, the entry 0.01
+  static constexpr std::uint32_t LastBits = 0x41500000;   // 13
   // The reductions swept: 86,780,151.
   static constexpr std::uint64_t Size = std::uint64_t{LastBits} - FirstBits + 1;
 

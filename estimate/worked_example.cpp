@@ -1,9 +1,8 @@
 #include "estimate/worked_example.h"
 
-#include <bit>
-#include <cstdint>
 #include <string>
 
+#include "estimate/float_bits.h"
 #include "estimate/number_picture.h"
 
 namespace wheelbase {
@@ -54,8 +53,7 @@ bool WorkedExample::heldBy(const LineEstimate& estimate) const {
       std::string picture;
       NumberPicture::appendTrimmed(picture, estimate.speed);
       return estimate.formulaCase == formulaCase &&
-             std::bit_cast<std::uint32_t>(estimate.speed) == std::bit_cast<std::uint32_t>(speed) &&
-             picture == shown;
+             FloatBits::of(estimate.speed) == FloatBits::of(speed) && picture == shown;
     }
     case Outcome::OutOfRange:
       return estimate.formulaCase == formulaCase;
