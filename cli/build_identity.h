@@ -39,7 +39,7 @@ struct BuildIdentity {
       "a POSIX system";
 #endif
 
-  // The compiler and its version: "GCC 14.2.0".
+  // The compiler and its version as it gives them: "GCC 14.2.0".
   static constexpr std::string_view Compiler =
 #if defined(__EMSCRIPTEN__)
       "Emscripten " WBS_TEXT(__EMSCRIPTEN_major__) "." WBS_TEXT(__EMSCRIPTEN_minor__) "." WBS_TEXT(
@@ -48,10 +48,9 @@ struct BuildIdentity {
       "Clang " WBS_TEXT(__clang_major__) "." WBS_TEXT(__clang_minor__) "." WBS_TEXT(
           __clang_patchlevel__);
 #elif defined(__MINGW64__) && defined(__GNUC__)
-      "GCC " WBS_TEXT(__GNUC__) "." WBS_TEXT(__GNUC_MINOR__) "." WBS_TEXT(
-          __GNUC_PATCHLEVEL__) " (MinGW-w64)";
+      "GCC " __VERSION__ " (MinGW-w64)";  // Debian's says "12-posix"
 #elif defined(__GNUC__)
-      "GCC " WBS_TEXT(__GNUC__) "." WBS_TEXT(__GNUC_MINOR__) "." WBS_TEXT(__GNUC_PATCHLEVEL__);
+      "GCC " __VERSION__;
 #else
       "an unknown compiler";
 #endif

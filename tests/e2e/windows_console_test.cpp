@@ -312,6 +312,27 @@ TEST(WindowsConsole, TheCommandLineAnswersAsThePosixProgramDoes) {
   EXPECT_EQ(run(underWine(" --bogus 2>/dev/null")).status, 2);
 }
 
+// The .exe validates itself with the same checks and the same outcome as the POSIX program,
+// naming its own build; into a pipe it writes no line of progress.
+TEST(WindowsConsole, TheSelfTestPassesAsThePosixProgramsDoesAndNamesItsBuild) {
+  const Ran windows = run(underWine(" --self-test 2>&1"));
+  const Ran posix = run(WBS_POSIX_BINARY " --self-test");
+  EXPECT_EQ(windows.status, 0);
+  EXPECT_TRUE(windows.output.ends_with("\nResult:       PASSED\n")) << windows.output;
+  EXPECT_NE(windows.output.find("\nBuilt for:    Windows x86-64, GCC "), std::string::npos)
+      << windows.output;
+  // Only the build and the time of the run differ.
+  const auto checks = [](const std::string& record) {
+    std::istringstream lines(record);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.starts_with("Built for:") && !line.starts_with("Run:")) kept += line + "\n";
+    }
+    return kept;
+  };
+  EXPECT_EQ(checks(windows.output), checks(posix.output));
+}
+
 // /? is the help, which says how typed values end there; a line of Ctrl+Z alone ends them
 // (what a console's Ctrl+Z and Enter give); /5 is a value.
 TEST(WindowsConsole, TheCommandLineFollowsWindowsConventions) {
