@@ -1,6 +1,6 @@
 // "Validate this copy": the program's self-test, in an instance of the program of its own that
-// never runs the terminal program, worked in slices of about a frame's time with a yield to
-// the browser between them, so that the page stays responsive; its progress in a labelled
+// never runs the terminal program, worked in slices of about 40 ms with a yield to the
+// browser between them, so that the page stays responsive; its progress in a labelled
 // progress bar, its outcome in a live region and the record, as --self-test writes it, below.
 'use strict';
 var wbs = window.wbs || (window.wbs = {});
@@ -37,6 +37,15 @@ wbs.SelfTestPanel = class {
     this.record.hidden = true;
     this.showProgress(0);
     this.status.textContent = 'Validating this copy…';
+    try {
+      await this.sweep();
+    } catch (error) {
+      this.status.textContent = `The validation could not finish: ${error?.message ?? error}`;
+    }
+    this.button.disabled = false;
+  }
+
+  async sweep() {
     const started = performance.now();
     this.call('wbs_self_test_start', null);
     for (let share = 0; share < 1;) {
@@ -54,7 +63,6 @@ wbs.SelfTestPanel = class {
     this.record.hidden = false;
     this.status.textContent = `Validation ${passed ? 'PASSED' : 'FAILED'} in ${seconds} s; ` +
                               'the record is below.';
-    this.button.disabled = false;
   }
 
   showProgress(share) {
