@@ -12,6 +12,7 @@
 // The machine's platform: the same program runs on each; the web page has no command line.
 #if defined(_WIN32)
 #include "cli/command_line.h"
+#include "platform/windows/wall_clock.h"
 #include "platform/windows/windows_arguments.h"
 #include "platform/windows/windows_platform.h"
 #include "platform/windows/windows_streams.h"
@@ -33,6 +34,7 @@ using MachinePlatform = WebPlatform;
 #include "cli/command_line.h"
 #include "platform/posix/posix_platform.h"
 #include "platform/posix/posix_streams.h"
+#include "platform/posix/wall_clock.h"
 namespace wheelbase {
 using MachineStreams = PosixStreams;
 using MachinePlatform = PosixPlatform;
@@ -69,7 +71,7 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
     }
     MachineStreams streams;
     return CommandLine({streams.output(), streams.errors(), streams.input()}, streams.codeset(),
-                       MachineConventions)
+                       MachineConventions, WallClock::localDateTime)
         .run(arguments);
   }
 #endif

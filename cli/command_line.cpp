@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "cli/self_test.h"
 #include "console/diagnostic.h"
 #include "estimate/decimal_text.h"
 #include "estimate/number_picture.h"
@@ -10,7 +11,7 @@
 namespace wheelbase {
 namespace {
 
-enum class Option { Explain, Help, Version, KeyCodes, EndOfOptions };
+enum class Option { Explain, Help, Version, SelfTest, KeyCodes, EndOfOptions };
 
 // Every option by each of its names.
 struct OptionName {
@@ -18,10 +19,22 @@ struct OptionName {
   Option option;
 };
 constexpr OptionName Options[] = {
-    {"--explain", Option::Explain},   {"-h", Option::Help},
-    {"--help", Option::Help},         {"--version", Option::Version},
-    {"--keycodes", Option::KeyCodes}, {"--", Option::EndOfOptions},
+    {"--explain", Option::Explain},    {"-h", Option::Help},
+    {"--help", Option::Help},          {"--version", Option::Version},
+    {"--self-test", Option::SelfTest}, {"--keycodes", Option::KeyCodes},
+    {"--", Option::EndOfOptions},
 };
+
+// What --version says: the first line is the name and version alone, for scripts.
+std::string versionText() {
+  return std::string(BuildIdentity::Program) + " " + std::string(BuildIdentity::Version) +
+         "\nBuilt for " + std::string(BuildIdentity::Platform) + " with " +
+         std::string(BuildIdentity::Compiler) + ".\n" + std::string(BuildIdentity::Copyright) +
+         "; " + std::string(BuildIdentity::Licence) + ".\n";
+}
+
+// The most columns the self-test's progress line takes.
+constexpr std::size_t ProgressColumns = 48;
 
 // How wide a value and what was left of it stand in a note.
 constexpr std::size_t NoteColumns = 32;
@@ -96,6 +109,7 @@ std::string CommandLine::usage() const {
          "       wheelbase-speed -                   the same for each line of input\n"
          "       wheelbase-speed --explain VALUE...  each computation step by step\n"
          "       wheelbase-speed --keycodes          what each key sends (on a terminal)\n"
+         "       wheelbase-speed --self-test         validates this copy, for the record\n"
          "\n"
          "A value is a motorcycle's wheelbase reduction in inches, read as the screen's\n"
          "entry reads a typed line. For each value one line: the value, a tab, and the\n"
@@ -117,16 +131,19 @@ std::string CommandLine::usage() const {
          "  -h, --help   this help" +
          also +
          "\n"
-         "  --version    the program's name and version\n"
+         "  --version    the program's name and version, its build and its licence\n"
+         "  --self-test  computes every single-precision value in the range and the\n"
+         "               worked examples, compares them with the results built in, and\n"
+         "               writes a validation record; status 0 PASSED, 1 FAILED\n"
          "  --keycodes   for each key pressed, the bytes the terminal sent and the PC key\n"
          "               code made of them, until the same key comes three times in a row\n"
          "  --           the end of the options: every argument after it is a value,\n"
          "               even - (which is then not a number, not standard input)\n"
          "An argument that starts with - and a digit or a point is a value (-5, -.5).\n"
          "\n"
-         "Exit status: 0 every value gave a speed, 1 at least one gave none, 2 a usage\n"
-         "error, 70 an internal fault, 74 standard output or input failed, 141 the\n"
-         "reader of standard output went away.\n";
+         "Exit status: 0 every value gave a speed (the self-test passed), 1 at least one\n"
+         "gave none (it failed), 2 a usage error, 70 an internal fault, 74 standard\n"
+         "output or input failed, 141 the reader of standard output went away.\n";
 }
 
 CommandLine::Request CommandLine::parse(std::span<const std::string_view> arguments) const {
@@ -162,6 +179,9 @@ CommandLine::Request CommandLine::parse(std::span<const std::string_view> argume
       case Option::Version:
         request.version = true;
         break;
+      case Option::SelfTest:
+        request.selfTest = true;
+        break;
       case Option::KeyCodes:
         request.keycodes = true;
         break;
@@ -181,16 +201,44 @@ int CommandLine::answer(const Request& request) {
                       "'");
   }
   if (request.keycodes) return usageError("--keycodes takes no other argument");
+  if (request.selfTest && (request.explain || !request.values.empty())) {
+    return usageError("--self-test takes no other argument");
+  }
   if (request.help) {
     output_.write(usage());
   } else if (request.version) {
-    output_.write("wheelbase-speed " + std::string(Version) + "\n");
+    output_.write(versionText());
+  } else if (request.selfTest) {
+    return selfTest();
   } else if (request.values.empty()) {
     return usageError("no value given");
   } else {
     return answerAll(request);
   }
   return Status::AllSpeeds;
+}
+
+int CommandLine::selfTest() {
+  const LocalDateTime startedAt = now_();
+  const bool showProgress = errors_.isTerminal();
+  SelfTest test;
+  int shown = -1;
+  while (!test.finished()) {
+    test.advance(SelfTest::Slice);
+    const auto percent = static_cast<int>(test.progress() * 100);
+    if (showProgress && percent != shown) {
+      shown = percent;
+      errors_.write("\rwheelbase-speed: self-test, " + std::to_string(percent) + "% of the values");
+      errors_.flush();
+    }
+  }
+  if (showProgress) {
+    // The progress line gives way to the record.
+    errors_.write("\r" + std::string(ProgressColumns, ' ') + "\r");
+    errors_.flush();
+  }
+  output_.write(test.record(startedAt));
+  return test.status();
 }
 
 int CommandLine::usageError(const std::string& problem) {

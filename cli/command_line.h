@@ -5,9 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/build_identity.h"
 #include "cli/explanation.h"
 #include "cli/text_escaper.h"
 #include "cli/value_reading.h"
+#include "console/local_date_time.h"
 #include "console/text_streams.h"
 
 namespace wheelbase {
@@ -25,7 +27,7 @@ class CommandLine {
     static constexpr int StreamFailed = 74;   // standard output or input failed
     static constexpr int ReaderGone = 141;    // the output's reader went away (128 + SIGPIPE)
   };
-  static constexpr std::string_view Version = WBS_VERSION;
+  static constexpr std::string_view Version = BuildIdentity::Version;
 
   // What differs between the machines' command lines.
   struct Conventions {
@@ -40,14 +42,17 @@ class CommandLine {
     TextOutput& errors;
     LineInput& input;
   };
-  // `codeset`: the locale's, in which the output is written.
-  CommandLine(Streams streams, const InputCodeset& codeset, Conventions conventions)
+  // `codeset`: the locale's, in which the output is written; `now`: the wall clock, for the
+  // self-test's record.
+  CommandLine(Streams streams, const InputCodeset& codeset, Conventions conventions,
+              LocalDateTimeSource now)
       : output_(streams.output),
         errors_(streams.errors),
         input_(streams.input),
         escaper_(codeset),
         explanation_(escaper_),
-        conventions_(conventions) {}
+        conventions_(conventions),
+        now_(now) {}
 
   // `arguments` without the program's name; at least one.
   int run(std::span<const std::string_view> arguments);
@@ -65,6 +70,7 @@ class CommandLine {
     bool explain = false;
     bool help = false;
     bool version = false;
+    bool selfTest = false;
     bool keycodes = false;  // with other arguments: a usage error
     // Each value given, or where "-" stood before "--", the lines of standard input.
     struct Value {
@@ -80,6 +86,9 @@ class CommandLine {
   int answer(const Request& request);
   int usageError(const std::string& problem);
   int answerAll(const Request& request);
+  // Runs the self-test, its progress on standard error when that is a terminal; the record on
+  // standard output.
+  int selfTest();
   // Writes the line (or the explanation) for one value; false when it gave no speed.
   bool answerValue(const InputLine& value, bool explain);
   void noteUnread(const InputLine& value, const ValueReading& reading);
@@ -92,6 +101,7 @@ class CommandLine {
   TextEscaper escaper_;
   Explanation explanation_;
   Conventions conventions_;
+  LocalDateTimeSource now_;
   bool first_ = true;  // no explanation written yet
   std::string line_;   // the line being written, its memory kept from one value to the next
 };

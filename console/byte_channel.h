@@ -24,6 +24,8 @@ class ByteChannel {
   virtual std::optional<std::size_t> read(char* into, std::size_t size) = 0;
   // Why the last write or read failed, in a few words.
   virtual std::string failure() const = 0;
+  // Whether the stream is a terminal (a console).
+  virtual bool isTerminal() const { return false; }
 };
 
 }  // namespace wheelbase

@@ -15,6 +15,7 @@ class ChannelTextOutput final : public TextOutput {
   ChannelTextOutput(ByteChannel& channel, std::string_view name) : channel_(channel), name_(name) {}
   void write(std::string_view text) override;
   void flush() override;
+  bool isTerminal() const override { return channel_.isTerminal(); }
 
  private:
   static constexpr std::size_t BufferSize = 64 * 1024;

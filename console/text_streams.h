@@ -32,6 +32,8 @@ class TextOutput {
   virtual void write(std::string_view text) = 0;
   // What was written so far reaches the stream.
   virtual void flush() = 0;
+  // Whether a person watches the stream on a terminal, where a line of progress helps.
+  virtual bool isTerminal() const { return false; }
 };
 
 // One line of input, without its line end, as far as the command line needs it: a line is

@@ -32,6 +32,10 @@ std::string FdChannel::failure() const {
   return std::strerror(error_);
 }
 
+bool FdChannel::isTerminal() const {
+  return isatty(fd_) == 1;
+}
+
 PosixStreams::PosixStreams()
     : in_(STDIN_FILENO),
       out_(STDOUT_FILENO),

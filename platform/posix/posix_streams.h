@@ -18,6 +18,7 @@ class FdChannel final : public ByteChannel {
   Written write(std::string_view bytes) override;
   std::optional<std::size_t> read(char* into, std::size_t size) override;
   std::string failure() const override;
+  bool isTerminal() const override;
 
  private:
   int fd_;

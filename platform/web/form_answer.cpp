@@ -8,6 +8,7 @@
 
 #include "cli/command_line.h"
 #include "console/text_streams.h"
+#include "platform/web/page.h"
 
 namespace wheelbase {
 namespace {
@@ -41,7 +42,8 @@ std::string answer(std::string_view value, std::vector<std::string_view> argumen
   TextInMemory errors;
   OneLine input(value);
   // The page speaks UTF-8, and its form has no typed input to end.
-  CommandLine({output, errors, input}, InputCodeset{}, CommandLine::Posix).run(arguments);
+  CommandLine({output, errors, input}, InputCodeset{}, CommandLine::Posix, Page::localDateTime)
+      .run(arguments);
   return output.text() + errors.text();
 }
 

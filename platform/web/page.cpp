@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <ctime>
+
 // The page's script gives the module wbsWrite(bytes), wbsTakeInput(size) and
 // wbsWaitInput(milliseconds), a promise.
 EM_JS(void, wbs_write, (const char* bytes, int length),
@@ -38,6 +40,14 @@ void Page::sleep(int milliseconds) {
 
 long double Page::localSecondsSinceMidnight() {
   return wbs_local_seconds();
+}
+
+// Emscripten's C library reads the browser's clock and time zone.
+LocalDateTime Page::localDateTime() {
+  const time_t now = time(nullptr);
+  tm local{};
+  localtime_r(&now, &local);
+  return LocalDateTime::of(local, local.tm_gmtoff);
 }
 
 }  // namespace wheelbase

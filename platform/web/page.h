@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "console/local_date_time.h"
+
 namespace wheelbase {
 
 // The web page around the program: its terminal widget and the browser's clock, reached
@@ -20,6 +22,8 @@ class Page {
   static void sleep(int milliseconds);
   // The browser's local time since midnight, in seconds.
   static long double localSecondsSinceMidnight();
+  // The browser's local date and time now.
+  static LocalDateTime localDateTime();
 };
 
 }  // namespace wheelbase

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "console/local_date_time.h"
+
 namespace wheelbase {
 
 // The machine's wall clock, read once at start for the time of day.
 struct WallClock {
   // Seconds since local midnight now (GetLocalTime).
   static long double localSecondsSinceMidnight();
+  // The local date and time now, with the time zone's offset from UTC.
+  static LocalDateTime localDateTime();
 };
 
 }  // namespace wheelbase

@@ -28,6 +28,7 @@ class HandleChannel final : public ByteChannel {
   Written write(std::string_view bytes) override;
   std::optional<std::size_t> read(char* into, std::size_t size) override;
   std::string failure() const override;
+  bool isTerminal() const override { return console_; }
 
  private:
   Written writeConsole(std::u16string_view text);

@@ -24,8 +24,10 @@ class StringOutput final : public TextOutput {
     text_ += text;
   }
   void flush() override { flushed = text_; }
+  bool isTerminal() const override { return terminal; }
   std::string text() const { return text_; }
 
+  bool terminal = false;          // whether it stands for a terminal
   std::function<void()> failure;  // called by every write: throws what the stream meets
   std::string flushed;            // what had reached the stream at the last flush
 
@@ -59,6 +61,11 @@ struct Outcome {
   std::string errors;
 };
 
+// The wall clock of every run in these tests.
+LocalDateTime dayOfTheRun() {
+  return {2026, 12, 24, 9, 5, 7, 60};
+}
+
 // The program's streams in memory, and how a machine writes and reads its command line.
 struct Machine {
   StringOutput output;
@@ -69,7 +76,8 @@ struct Machine {
 
   Outcome run(std::vector<std::string> arguments) {
     std::vector<std::string_view> views(arguments.begin(), arguments.end());
-    const int status = CommandLine({output, errors, input}, codeset, conventions).run(views);
+    const int status =
+        CommandLine({output, errors, input}, codeset, conventions, dayOfTheRun).run(views);
     return {status, output.text(), errors.text()};
   }
 };
@@ -241,6 +249,12 @@ TEST(CommandLine, OptionsAndUsageErrors) {
       {{"--explain"}, 2, "", "wheelbase-speed: no value given" + see},
       {{"5", "--keycodes"}, 2, "", "wheelbase-speed: --keycodes takes no other argument" + see},
       {{"--", "--keycodes"}, 1, "--keycodes\tnot a number\n", ""},
+      {{"--self-test", "5"}, 2, "", "wheelbase-speed: --self-test takes no other argument" + see},
+      {{"--explain", "--self-test"},
+       2,
+       "",
+       "wheelbase-speed: --self-test takes no other argument" + see},
+      {{"--", "--self-test"}, 1, "--self-test\tnot a number\n", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.front());
@@ -611,6 +625,49 @@ TEST(CommandLine, AnExplainedValueIsNeverCutInsideACharacter) {
   std::string expected = "Value \"5";
   for (int i = 0; i < 28; ++i) expected += "\xc3\xa9";
   EXPECT_EQ(first, expected + "\"...(121 bytes)");
+}
+
+// The first line stays the name and version alone, which scripts read; then the build and
+// the licence.
+TEST(CommandLine, VersionNamesTheBuildAndTheLicence) {
+  const Outcome result = run({"--version"});
+  EXPECT_EQ(result.status, CommandLine::Status::AllSpeeds);
+  EXPECT_EQ(result.output, "wheelbase-speed " + std::string(CommandLine::Version) + "\nBuilt for " +
+                               std::string(BuildIdentity::Platform) + " with " +
+                               std::string(BuildIdentity::Compiler) +
+                               ".\nCopyright the wheelbase-speed authors; MIT licence (the file "
+                               "LICENSE).\n");
+  EXPECT_EQ(result.errors, "");
+}
+
+// The record on standard output, its status the self-test's; progress on standard error only
+// where a person watches it, as one line rewritten in place and cleared before the record.
+TEST(CommandLine, SelfTestWritesTheRecordAndShowsItsProgressOnlyOnATerminal) {
+  for (const bool terminal : {false, true}) {
+    SCOPED_TRACE(terminal ? "errors on a terminal" : "errors to a file");
+    Machine machine;
+    machine.errors.terminal = terminal;
+    const Outcome result = machine.run({"--self-test"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(result.output.starts_with("wheelbase-speed " + std::string(CommandLine::Version) +
+                                          ": validation of this copy\n"))
+        << result.output;
+    EXPECT_NE(result.output.find("\nRun:          2026-12-24 09:05:07 local time (UTC+01:00)\n"),
+              std::string::npos);
+    EXPECT_TRUE(result.output.ends_with("\nResult:       PASSED\n"));
+    EXPECT_EQ(machine.output.flushed, result.output);
+    if (!terminal) {
+      EXPECT_EQ(result.errors, "");
+      continue;
+    }
+    EXPECT_EQ(result.errors.find('\n'), std::string::npos);
+    EXPECT_TRUE(result.errors.starts_with("\rwheelbase-speed: self-test, 1% of the values"))
+        << result.errors;
+    EXPECT_NE(result.errors.find("\rwheelbase-speed: self-test, 100% of the values"),
+              std::string::npos);
+    EXPECT_TRUE(result.errors.ends_with("\r" + std::string(48, ' ') + "\r"));
+    EXPECT_EQ(machine.errors.flushed, result.errors);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -281,6 +282,21 @@ TEST(CommandLineBinary, ValuesAreEscapedForTheLocale) {
       EXPECT_EQ(program.errors.find(control), std::string::npos) << program.errors;
     }
   }
+}
+
+// Into a file, the record alone: no line of progress where nobody watches; the time of the
+// run in the time zone the environment gives.
+TEST(CommandLineBinary, SelfTestWritesItsRecordAndNothingElseWithoutATerminal) {
+  PipedProgram program({"--self-test"}, {.environment = {"TZ=IST-5:30"}});
+  EXPECT_EQ(program.finish(), 0);
+  EXPECT_EQ(program.errors, "");
+  EXPECT_TRUE(program.output.starts_with("wheelbase-speed ")) << program.output;
+  EXPECT_TRUE(program.output.ends_with("\nResult:       PASSED\n")) << program.output;
+  EXPECT_TRUE(std::regex_search(
+      program.output, std::regex("\nRun: +[0-9]{4}-[0-9]{2}-[0-9]{2} "
+                                 "[0-9]{2}:[0-9]{2}:[0-9]{2} local time \\(UTC\\+05:30\\)\n")))
+      << program.output;
+  EXPECT_NE(program.output.find("computed c58a99e0ec609806  passed\n"), std::string::npos);
 }
 
 TEST(CommandLineBinary, WithoutArgumentsOrATerminalTheRefusalNamesTheCommandLine) {

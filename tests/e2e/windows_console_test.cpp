@@ -312,6 +312,47 @@ TEST(WindowsConsole, TheCommandLineAnswersAsThePosixProgramDoes) {
   EXPECT_EQ(run(underWine(" --bogus 2>/dev/null")).status, 2);
 }
 
+// The .exe validates itself with the same checks and the same outcome as the POSIX program,
+// naming its own build; into a pipe it writes no line of progress.
+TEST(WindowsConsole, TheSelfTestMakesThePosixProgramsChecksAndNamesItsBuild) {
+  const Ran windows = run(underWine(" --self-test 2>&1"));
+  const Ran posix = run(WBS_POSIX_BINARY " --self-test");
+  EXPECT_EQ(windows.status, 0);
+  EXPECT_TRUE(windows.output.ends_with("\nResult:       PASSED\n")) << windows.output;
+  EXPECT_NE(windows.output.find("\nBuilt for:    Windows x86-64, GCC "), std::string::npos)
+      << windows.output;
+  // Only the build and the time of the run differ.
+  const auto checks = [](const std::string& record) {
+    std::istringstream lines(record);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.starts_with("Built for:") && !line.starts_with("Run:")) kept += line + "\n";
+    }
+    return kept;
+  };
+  EXPECT_EQ(checks(windows.output), checks(posix.output));
+}
+
+// In a console the progress shows on standard error, one line that the record then replaces.
+TEST(WindowsConsole, TheSelfTestShowsItsProgressInAConsoleThenOnlyTheRecord) {
+  PtySession::Options options = windowsProgram();
+  options.arguments = {"--self-test"};
+  PtySession session(options);
+  ASSERT_TRUE(session.waitFor(
+      [](const VtermScreen& s) {
+        for (int r = 1; r <= s.rows(); ++r) {
+          if (s.row(r).starts_with("Result:       PASSED")) return true;
+        }
+        return false;
+      },
+      60s));
+  EXPECT_EQ(session.waitExit(30s), 0);
+  EXPECT_NE(std::string(session.receivedSince(0)).find("% of the values"), std::string::npos);
+  for (int r = 1; r <= session.screen().rows(); ++r) {
+    EXPECT_EQ(session.screen().row(r).find("% of the values"), std::string::npos) << r;
+  }
+}
+
 // /? is the help, which says how typed values end there; a line of Ctrl+Z alone ends them
 // (what a console's Ctrl+Z and Enter give); /5 is a value.
 TEST(WindowsConsole, TheCommandLineFollowsWindowsConventions) {

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "estimate/number_picture.h"
-#include "tests/support/speed_sweep.h"
 
 namespace wheelbase {
 namespace {
@@ -156,11 +155,6 @@ TEST(SpeedEstimator, SweepOfEverySingleValueInRange) {
   EXPECT_EQ(previous, 39.9739990234375f);
   EXPECT_EQ(SpeedEstimator::evaluate(FormulaCase::Case2, fromBits(last - 1)),
             39.999996185302734375f);
-}
-
-// The fingerprint the web page's build is held to (tests/web/).
-TEST(SpeedEstimator, EverySpeedInRangeHasTheFingerprintOtherBuildsAreHeldTo) {
-  EXPECT_EQ(testing::sweepFingerprint(), testing::SweepFingerprint);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
     ['terminal_fit.js', () => typeof window.wbs?.TerminalFit === 'function'],
     ['screen_announcer.js', () => typeof window.wbs?.ScreenAnnouncer === 'function'],
     ['estimate_form.js', () => typeof window.wbs?.EstimateForm === 'function'],
+    ['self_test_panel.js', () => typeof window.wbs?.SelfTestPanel === 'function'],
   ];
   if (typeof WebAssembly !== 'object') {
     fail('This browser cannot run WebAssembly, which this page needs. ' +
@@ -216,6 +217,11 @@
                                     document.getElementById('estimate'),
                                     document.getElementById('answer-line'),
                                     document.getElementById('explanation'));
+  const validation = new wbs.SelfTestPanel(document.getElementById('validate'),
+                                           document.getElementById('validation-progress'),
+                                           document.getElementById('validation-status'),
+                                           document.getElementById('validation-record'));
   start();
   form.start();
+  validation.start();
 })();
