@@ -158,6 +158,7 @@ TEST_F(PosixSessionTest, TheSharedDescriptorStaysBlockingWhileAWriteWaits) {
     writerId = gettid();
     screen.clearScreen();
     screen.writeText("waits");
+    terminal.time().sleepFor(1ms);  // the frame goes out as the program waits
     written = true;
   });
   // The writer is asleep once its write has found the terminal full.
