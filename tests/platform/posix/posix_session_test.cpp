@@ -16,6 +16,7 @@
 #include <csignal>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -110,6 +111,49 @@ TEST_F(PosixSessionTest, SigtermAndSighupInAWaitEndTheRunAndTheirHandlersGoWithT
     struct sigaction now {};
     sigaction(signal, nullptr, &now);
     EXPECT_EQ(now.sa_handler, SIG_DFL);
+  }
+}
+
+// The screen's operations write nothing of their own; what they changed reaches the terminal
+// when the program next waits, or with the cursor when the terminal is handed back.
+TEST_F(PosixSessionTest, TheScreenGoesOutAtTheNextWaitOrWithTheHandBackNeverPerOperation) {
+  const struct {
+    const char* name;
+    std::function<void(PosixSession&)> then;  // what the program does next
+  } cases[] = {
+      {"a wait for a key",
+       [&](PosixSession& terminal) {
+         type("k");
+         terminal.keys().awaitKey();
+       }},
+      {"a pause", [](PosixSession& terminal) { terminal.time().sleepFor(1ms); }},
+      {"SIGTERM served in a wait",
+       [&](PosixSession& terminal) {
+         raise(SIGTERM);
+         EXPECT_TRUE(interruption([&] { terminal.keys().awaitKey(); }));
+       }},
+      {"the end of the run", [](PosixSession&) {}},
+  };
+  fcntl(output[0], F_SETFL, fcntl(output[0], F_GETFL) | O_NONBLOCK);
+  const auto written = [&] {
+    std::string bytes;
+    char block[4096];
+    for (ssize_t count; (count = read(output[0], block, sizeof block)) > 0;)
+      bytes.append(block, static_cast<std::size_t>(count));
+    return bytes;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      PosixSession terminal = session();
+      TextScreen screen(TextScreen::MaxColumns, TextScreen::MaxRows, terminal.display());
+      screen.clearScreen();
+      screen.writeText("shown at last");
+      screen.setCursorVisible(true);
+      EXPECT_EQ(written(), "");
+      c.then(terminal);
+    }
+    EXPECT_NE(written().find("shown at last"), std::string::npos);
   }
 }
 
