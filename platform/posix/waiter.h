@@ -4,7 +4,6 @@
 
 #include "console/event_waiter.h"
 #include "console/platform.h"
-#include "platform/posix/screen_output.h"
 #include "platform/posix/signal_events.h"
 #include "platform/posix/signal_policy.h"
 
@@ -16,8 +15,8 @@ namespace wheelbase {
 // RunInterrupted.
 class Waiter final : public EventWaiter {
  public:
-  Waiter(int terminalFd, SignalEvents& signals, SignalPolicy& policy, ScreenOutput& output)
-      : EventWaiter(output), terminalFd_(terminalFd), signals_(signals), policy_(policy) {}
+  Waiter(int terminalFd, SignalEvents& signals, SignalPolicy& policy, DeferredDisplay& display)
+      : EventWaiter(display), terminalFd_(terminalFd), signals_(signals), policy_(policy) {}
 
   void serveEvents() override { policy_.serve(); }
   Instant now() const override { return std::chrono::steady_clock::now(); }

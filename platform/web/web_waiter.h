@@ -4,7 +4,6 @@
 
 #include "console/event_waiter.h"
 #include "platform/web/page.h"
-#include "platform/web/web_screen_output.h"
 
 namespace wheelbase {
 
@@ -13,7 +12,7 @@ namespace wheelbase {
 // no CPU. Nothing comes from outside the page to serve.
 class WebWaiter final : public EventWaiter {
  public:
-  explicit WebWaiter(WebScreenOutput& output) : EventWaiter(output) {}
+  explicit WebWaiter(DeferredDisplay& display) : EventWaiter(display) {}
 
   void serveEvents() override {}
   Instant now() const override { return std::chrono::steady_clock::now(); }
