@@ -77,6 +77,13 @@ bool ConsoleOutput::apply(const ConsoleUpdate& update) {
   for (std::uint64_t tone = 0; tone < update.tones; ++tone) {
     done = WriteConsoleW(output_, L"\a", 1, nullptr, nullptr) && done;
   }
+  // Hidden while the cells change under a cursor that is shown after them, as a terminal's is
+  // while it draws: a console host that shows the cells at once then shows no cursor out of
+  // place.
+  if (update.changed && update.cursor && update.cursor->visible) {
+    const CONSOLE_CURSOR_INFO hidden{cursorSize_, FALSE};
+    done = SetConsoleCursorInfo(output_, &hidden) && done;
+  }
   if (update.changed) done = writeCells(*update.changed) && done;
   if (!update.lines.empty()) done = writeLines(update.lines) && done;
   if (update.cursor) done = placeCursor(*update.cursor) && done;
