@@ -50,6 +50,10 @@ TEST(EndToEnd, EachScreenChangeIsOneWriteBeforeTheProgramWaits) {
       std::filesystem::temp_directory_path() / ("wheelbase-e2e-writes-" + std::to_string(getpid()));
   PtySession::Options options = program();
   options.wrapper = "strace -o " + trace.string() + " -e trace=write,poll,ppoll";
+#ifdef WBS_SANITIZED
+  // The leak check at the end traces the program's threads, which strace already does.
+  options.environment.push_back("ASAN_OPTIONS=detect_leaks=0");
+#endif
   const auto freshTitle = [](const VtermScreen& s) {
     return rowsAre(s, titleRows("")) && s.cursorVisible() && s.cursorColumn() == 61;
   };
