@@ -28,13 +28,14 @@ TEST(EndToEnd, TitleScreenWithTheCursorAfterTheQuestionMark) {
   EXPECT_EQ(session.screen().cursorColumn(), 61);
 }
 
-// The program's writes from one wait to the next, as strace traced them: the first count is of
-// those before the first wait.
+// The program's writes to the terminal from one wait to the next, as `strace -y` traced them
+// (each descriptor followed by its path, so that a sanitizer's writes to its own pipes are left
+// out): the first count is of those before the first wait.
 std::vector<int> writesBetweenWaits(const std::filesystem::path& trace) {
   std::vector<int> counts{0};
   std::ifstream file(trace);
   for (std::string line; std::getline(file, line);) {
-    if (line.starts_with("write(")) {
+    if (line.starts_with("write(") && line.find("</dev/") == line.find('<')) {
       ++counts.back();
     } else if (line.starts_with("poll(") || line.starts_with("ppoll(")) {
       counts.push_back(0);
@@ -49,7 +50,7 @@ TEST(EndToEnd, EachScreenChangeIsOneWriteBeforeTheProgramWaits) {
   const std::filesystem::path trace =
       std::filesystem::temp_directory_path() / ("wheelbase-e2e-writes-" + std::to_string(getpid()));
   PtySession::Options options = program();
-  options.wrapper = "strace -o " + trace.string() + " -e trace=write,poll,ppoll";
+  options.wrapper = "strace -y -o " + trace.string() + " -e trace=write,poll,ppoll";
 #ifdef WBS_SANITIZED
   // The leak check at the end traces the program's threads, which strace already does.
   options.environment.push_back("ASAN_OPTIONS=detect_leaks=0");
