@@ -2,20 +2,27 @@
 
 #include <optional>
 
+#include "console/deferred_display.h"
 #include "console/platform.h"
 
 namespace wheelbase {
 
 // What every platform's waiting has in common: one blocking wait over the machine's events
 // (signals, a console's ending) and, when asked, the keyboard, up to a deadline, so an idle
-// program uses no CPU; the events are served before each wait.
+// program uses no CPU; the events are served before each wait, and the display is brought up
+// to date before it blocks, so the user never waits on a screen that shows less than the
+// program wrote.
 class EventWaiter {
  public:
   // Acts on the events recorded since the last call: may end the run.
   virtual void serveEvents() = 0;
-  // Blocks until an event comes, the deadline passes, or, when `forInput`, keys wait; true
-  // then. Without `forInput` keys typed meanwhile stay where they are.
-  virtual bool wait(std::optional<Instant> deadline, bool forInput) = 0;
+  // Draws what the screen changed, then blocks until an event comes, the deadline passes, or,
+  // when `forInput`, keys wait; true then. Without `forInput` keys typed meanwhile stay where
+  // they are.
+  bool wait(std::optional<Instant> deadline, bool forInput) {
+    display_.update();
+    return block(deadline, forInput);
+  }
   // The monotonic clock the deadlines are on.
   virtual Instant now() const = 0;
 
@@ -37,7 +44,14 @@ class EventWaiter {
   }
 
  protected:
+  explicit EventWaiter(DeferredDisplay& display) : display_(display) {}
   ~EventWaiter() = default;
+
+ private:
+  // The platform's own blocking wait, as `wait` says.
+  virtual bool block(std::optional<Instant> deadline, bool forInput) = 0;
+
+  DeferredDisplay& display_;
 };
 
 }  // namespace wheelbase

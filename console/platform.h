@@ -22,11 +22,14 @@ class TextScreen;
 using Instant = std::chrono::steady_clock::time_point;
 inline constexpr long double SecondsPerDay = 86400;
 
-// Where the text screen shows itself: called at the end of every screen operation, so what
-// an operation wrote is on the display when it returns.
+// Where the text screen shows itself. The screen calls `show` at the end of every operation; a
+// platform's display only notes it there and draws once, when the program next waits, the run
+// ends or the terminal is handed back (DeferredDisplay), so the terminal never shows less than
+// the screen while the user waits, and a burst of operations costs one frame.
 class Display {
  public:
   virtual ~Display() = default;
+  // The screen changed: it must be on the display by the program's next wait at the latest.
   virtual void show(const TextScreen& screen) = 0;
   // Whether the display shows the too-small notice in place of the screen; a display that is
   // always large enough never does.

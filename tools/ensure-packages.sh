@@ -8,9 +8,9 @@ set -euo pipefail
 build=("cmake cmake" "make make" "g++ g++")
 test=("${build[@]}" "valgrind valgrind" "/usr/include/gtest/gtest.h libgtest-dev" "/usr/include/gmock/gmock.h libgmock-dev"
       "/usr/include/vterm.h libvterm-dev" "pkg-config pkgconf" "man man-db" "groff groff"
-      "clang-format clang-format" "git git")
+      "clang-format clang-format" "git git" "strace strace")
 fuzz=("${build[@]}" "clang++ clang" "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a libclang-rt-dev")
-bench=("${test[@]}" "cc gcc" "strace strace")
+bench=("${test[@]}" "cc gcc")
 # the Windows program cross-built, and tested under wine (googletest's sources for its tests)
 windows=("${build[@]}" "x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix")
 windows_test=("${test[@]}" "${windows[@]:${#build[@]}}" "wine wine" "/usr/lib/wine/wine64 wine64"

@@ -31,7 +31,7 @@ class PosixSession final : public TerminalSession {
         guard_(inputFd, mode_.found(), outputFd, writer_.flagsFound(), VtRenderer::RescueBytes),
         output_(outputFd, writer_, glyphs, needed, buffer),
         policy_(signals_, mode_, output_),
-        waiter_(inputFd, signals_, policy_),
+        waiter_(inputFd, signals_, policy_, output_),
         keys_(inputFd, codeset, mode_.typedAhead(), waiter_, keyBytesLog),
         time_(WallClock::localSecondsSinceMidnight(), waiter_) {}
 

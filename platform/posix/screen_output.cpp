@@ -10,22 +10,23 @@ ScreenOutput::ScreenOutput(int fd, TerminalWriter& writer, const GlyphTable& gly
   readSize();
 }
 
-void ScreenOutput::show(const TextScreen& screen) {
-  screen_ = &screen;
+void ScreenOutput::draw(const TextScreen& screen) {
   renderer_.render(screen, out_);
   send();
 }
 
 void ScreenOutput::repaint() {
   readSize();
-  if (screen_ != nullptr) show(*screen_);
+  redraw();
 }
 
 void ScreenOutput::handBack(HandBack how) {
   if (handedBack_ || lost_) return;
   handedBack_ = true;
   out_.clear();
-  renderer_.handBack(screen_, how, out_);
+  if (behind()) renderer_.render(*screen(), out_);
+  caughtUp();
+  renderer_.handBack(screen(), how, out_);
   writer_.write(out_);
   out_.clear();
 }

@@ -6,7 +6,7 @@
 
 namespace wheelbase {
 
-bool Waiter::wait(std::optional<Instant> deadline, bool forInput) {
+bool Waiter::block(std::optional<Instant> deadline, bool forInput) {
   if (signals_.pending()) return false;  // read from the pipe during a write: served first
   pollfd fds[2] = {
       {signals_.fd(), POLLIN, 0},

@@ -9,23 +9,25 @@
 
 namespace wheelbase {
 
-// Every wait of the program: one poll() over the signal pipe and the terminal, up to a
-// deadline, so an idle program uses no CPU and a signal is served in any wait, as the signal
-// policy says; a terminal that went away ends the run with RunInterrupted.
+// Every wait of the program: the screen's frame written, then one poll() over the signal pipe
+// and the terminal, up to a deadline, so an idle program uses no CPU and a signal is served in
+// any wait, as the signal policy says; a terminal that went away ends the run with
+// RunInterrupted.
 class Waiter final : public EventWaiter {
  public:
-  Waiter(int terminalFd, SignalEvents& signals, SignalPolicy& policy)
-      : terminalFd_(terminalFd), signals_(signals), policy_(policy) {}
+  Waiter(int terminalFd, SignalEvents& signals, SignalPolicy& policy, DeferredDisplay& display)
+      : EventWaiter(display), terminalFd_(terminalFd), signals_(signals), policy_(policy) {}
 
   void serveEvents() override { policy_.serve(); }
-  // Without `forInput` the terminal is only watched for its end, so keys typed meanwhile stay
-  // in it.
-  bool wait(std::optional<Instant> deadline, bool forInput) override;
   Instant now() const override { return std::chrono::steady_clock::now(); }
   // Whether the terminal has something to read now, without waiting.
   bool inputWaiting() const;
 
  private:
+  // Without `forInput` the terminal is only watched for its end, so keys typed meanwhile stay
+  // in it.
+  bool block(std::optional<Instant> deadline, bool forInput) override;
+
   int terminalFd_;
   SignalEvents& signals_;
   SignalPolicy& policy_;

@@ -11,13 +11,13 @@ WebScreenOutput::WebScreenOutput(const GlyphTable& glyphs, ScreenSize needed, st
 
 WebScreenOutput::~WebScreenOutput() {
   out_.clear();
-  renderer_.handBack(screen_, HandBack::AtTheEnd, out_);
+  if (behind()) renderer_.render(*screen(), out_);
+  renderer_.handBack(screen(), HandBack::AtTheEnd, out_);
   Page::write(out_);
   out_.clear();
 }
 
-void WebScreenOutput::show(const TextScreen& screen) {
-  screen_ = &screen;
+void WebScreenOutput::draw(const TextScreen& screen) {
   renderer_.render(screen, out_);
   Page::write(out_);
   out_.clear();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/deferred_display.h"
 #include "console/platform.h"
 #include "console/text_screen.h"
 #include "vt/glyph_table.h"
@@ -9,22 +10,22 @@
 
 namespace wheelbase {
 
-// The text screen in the page's terminal widget: after every screen operation the renderer's
-// bytes for what changed, in one write. The widget is always 80 by 25. The destructor hands
-// the cursor back as at the end of the run.
-class WebScreenOutput final : public Display {
+// The text screen in the page's terminal widget: when the program waits, the renderer's bytes
+// for what changed since the last frame, in one write. The widget is always 80 by 25. The
+// destructor draws what the widget still lacks and hands the cursor back as at the end of the
+// run.
+class WebScreenOutput final : public DeferredDisplay {
  public:
   WebScreenOutput(const GlyphTable& glyphs, ScreenSize needed, std::string& buffer);
   ~WebScreenOutput() override;
   WebScreenOutput(const WebScreenOutput&) = delete;
   WebScreenOutput& operator=(const WebScreenOutput&) = delete;
 
-  void show(const TextScreen& screen) override;
-
  private:
+  void draw(const TextScreen& screen) override;
+
   VtRenderer renderer_;
   std::string& out_;
-  const TextScreen* screen_ = nullptr;
 };
 
 }  // namespace wheelbase

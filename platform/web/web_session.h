@@ -16,6 +16,7 @@ class WebSession final : public TerminalSession {
  public:
   WebSession(const GlyphTable& glyphs, ScreenSize needed, std::string& buffer)
       : output_(glyphs, needed, buffer),
+        waiter_(output_),
         keys_(waiter_),
         time_(Page::localSecondsSinceMidnight(), waiter_) {}
 

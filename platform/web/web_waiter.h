@@ -7,13 +7,18 @@
 
 namespace wheelbase {
 
-// Every wait of the program in the page: it yields to the browser until the widget has input
-// (when asked) or the deadline passes, so an idle page uses no CPU. Nothing comes from outside
-// the page to serve.
+// Every wait of the program in the page: the screen's frame written, then it yields to the
+// browser until the widget has input (when asked) or the deadline passes, so an idle page uses
+// no CPU. Nothing comes from outside the page to serve.
 class WebWaiter final : public EventWaiter {
  public:
+  explicit WebWaiter(DeferredDisplay& display) : EventWaiter(display) {}
+
   void serveEvents() override {}
-  bool wait(std::optional<Instant> deadline, bool forInput) override {
+  Instant now() const override { return std::chrono::steady_clock::now(); }
+
+ private:
+  bool block(std::optional<Instant> deadline, bool forInput) override {
     const int milliseconds = millisecondsUntil(deadline, now());
     if (forInput) {
       Page::awaitInput(milliseconds);
@@ -22,7 +27,6 @@ class WebWaiter final : public EventWaiter {
     Page::sleep(milliseconds);
     return false;
   }
-  Instant now() const override { return std::chrono::steady_clock::now(); }
 };
 
 }  // namespace wheelbase

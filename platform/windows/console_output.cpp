@@ -13,8 +13,7 @@ ConsoleOutput::ConsoleOutput(HANDLE output, ScreenSize needed, DWORD cursorSize,
   fitCells();
 }
 
-void ConsoleOutput::show(const TextScreen& screen) {
-  screen_ = &screen;
+void ConsoleOutput::draw(const TextScreen& screen) {
   if (apply(renderer_.render(screen))) return;
   lost_ = true;
   throw RunInterrupted::terminalLost();
@@ -22,34 +21,38 @@ void ConsoleOutput::show(const TextScreen& screen) {
 
 void ConsoleOutput::repaint() {
   readWindow();
-  redraw();
+  refit();
 }
 
 void ConsoleOutput::followWindow() {
-  if (readWindow()) redraw();
+  if (readWindow()) refit();
 }
 
-void ConsoleOutput::redraw() {
+// The renderer told the window's size, and the screen drawn anew in it.
+void ConsoleOutput::refit() {
   fitCells();
-  if (screen_ != nullptr) show(*screen_);
+  redraw();
 }
 
 void ConsoleOutput::handBack(HandBack how) {
   if (handedBack_ || lost_) return;
   handedBack_ = true;
+  bool drawing = behind();
   switch (how) {
     case HandBack::AtTheEnd:
       // The last pause read no input: the window may have changed unseen since.
-      if (readWindow() && screen_ != nullptr) {
+      if (readWindow() && screen() != nullptr) {
         fitCells();
-        if (!apply(renderer_.render(*screen_))) return;
+        drawing = true;
       }
       break;
     case HandBack::ForAWhile:
     case HandBack::OnTheRowBelow:
       break;
   }
-  apply(renderer_.handBack(screen_, how));
+  caughtUp();
+  if (drawing && !apply(renderer_.render(*screen()))) return;
+  apply(renderer_.handBack(screen(), how));
 }
 
 // True when the window's size or place is not the one last read. A console that cannot tell
@@ -73,6 +76,13 @@ bool ConsoleOutput::apply(const ConsoleUpdate& update) {
   bool done = true;
   for (std::uint64_t tone = 0; tone < update.tones; ++tone) {
     done = WriteConsoleW(output_, L"\a", 1, nullptr, nullptr) && done;
+  }
+  // Hidden while the cells change under a cursor that is shown after them, as a terminal's is
+  // while it draws: a console host that shows the cells at once then shows no cursor out of
+  // place.
+  if (update.changed && update.cursor && update.cursor->visible) {
+    const CONSOLE_CURSOR_INFO hidden{cursorSize_, FALSE};
+    done = SetConsoleCursorInfo(output_, &hidden) && done;
   }
   if (update.changed) done = writeCells(*update.changed) && done;
   if (!update.lines.empty()) done = writeLines(update.lines) && done;

@@ -5,17 +5,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "console/deferred_display.h"
 #include "console/platform.h"
 #include "console/text_screen.h"
 #include "platform/windows/console_renderer.h"
 
 namespace wheelbase {
 
-// The text screen in the console's window, through the console's cell API: after every
-// screen operation the rectangle of changed cells in one WriteConsoleOutputW, the cursor by
-// SetConsoleCursorPosition and SetConsoleCursorInfo. A write that fails means the console is
-// gone: the run ends with RunInterrupted. The destructor hands the cursor back as at the end.
-class ConsoleOutput final : public Display {
+// The text screen in the console's window, through the console's cell API: when the program
+// waits, the rectangle of cells changed since the last frame in one WriteConsoleOutputW, the
+// cursor by SetConsoleCursorPosition and SetConsoleCursorInfo. A write that fails means the
+// console is gone: the run ends with RunInterrupted. The destructor hands the cursor back as at
+// the end.
+class ConsoleOutput final : public DeferredDisplay {
  public:
   // `cursorSize`: the cursor's size as found, kept when it is shown or hidden; `buffer` holds
   // the cells of one update, reserved at start.
@@ -24,20 +26,20 @@ class ConsoleOutput final : public Display {
   ConsoleOutput(const ConsoleOutput&) = delete;
   ConsoleOutput& operator=(const ConsoleOutput&) = delete;
 
-  void show(const TextScreen& screen) override;
   bool showsNotice() const override { return renderer_.tooSmall(); }
   // The window's size read again and the screen drawn in full: after a resize.
   void repaint();
   // The window read again, and the screen drawn in full if its size or place changed.
   void followWindow();
-  // The cursor visible where `how` puts it, at the end in the window as it is then; once;
-  // never fails.
+  // What the window still lacks of the screen, then the cursor visible where `how` puts it, at
+  // the end in the window as it is then; once; never fails.
   void handBack(HandBack how);
 
  private:
+  void draw(const TextScreen& screen) override;
   bool readWindow();
   void fitCells();
-  void redraw();
+  void refit();
   // False when the console refused a call.
   bool apply(const ConsoleUpdate& update);
   bool writeCells(const ConsoleRegion& region);
@@ -54,7 +56,6 @@ class ConsoleOutput final : public Display {
   std::vector<CHAR_INFO>& buffer_;
   SMALL_RECT window_{0, 0, TextScreen::MaxColumns - 1, TextScreen::MaxRows - 1};
   COORD bufferSize_{TextScreen::MaxColumns, TextScreen::MaxRows};
-  const TextScreen* screen_ = nullptr;
   bool handedBack_ = false;
   bool lost_ = false;
 };

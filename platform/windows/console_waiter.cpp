@@ -9,7 +9,7 @@ void ConsoleWaiter::serveEvents() {
   throw RunInterrupted(*cause);
 }
 
-bool ConsoleWaiter::wait(std::optional<Instant> deadline, bool forInput) {
+bool ConsoleWaiter::block(std::optional<Instant> deadline, bool forInput) {
   const int milliseconds = millisecondsUntil(deadline, now());
   const DWORD timeout = milliseconds < 0 ? INFINITE : static_cast<DWORD>(milliseconds);
   const HANDLE handles[] = {ending_.event(), input_};

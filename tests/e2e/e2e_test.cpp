@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/screens.h"
 #include "tests/support/pty_session.h"
@@ -21,6 +26,78 @@ TEST(EndToEnd, TitleScreenWithTheCursorAfterTheQuestionMark) {
   expectRows(session.screen(), titleRows(""));
   EXPECT_EQ(session.screen().cursorRow(), 12);
   EXPECT_EQ(session.screen().cursorColumn(), 61);
+}
+
+// The program's writes to the terminal from one wait to the next, as `strace -y` traced them
+// (each descriptor followed by its path, so that a sanitizer's writes to its own pipes are left
+// out): the first count is of those before the first wait.
+std::vector<int> writesBetweenWaits(const std::filesystem::path& trace) {
+  std::vector<int> counts{0};
+  std::ifstream file(trace);
+  for (std::string line; std::getline(file, line);) {
+    if (line.starts_with("write(") && line.find("</dev/") == line.find('<')) {
+      ++counts.back();
+    } else if (line.starts_with("poll(") || line.starts_with("ppoll(")) {
+      counts.push_back(0);
+    }
+  }
+  return counts;
+}
+
+// However many operations draw a screen, it reaches the terminal in one write as the program
+// waits: the title at the start, and every screen change of the flow after it.
+TEST(EndToEnd, EachScreenChangeIsOneWriteBeforeTheProgramWaits) {
+  const std::filesystem::path trace =
+      std::filesystem::temp_directory_path() / ("wheelbase-e2e-writes-" + std::to_string(getpid()));
+  PtySession::Options options = program();
+  options.wrapper = "strace -y -o " + trace.string() + " -e trace=write,poll,ppoll";
+#ifdef WBS_SANITIZED
+  // The leak check at the end traces the program's threads, which strace already does.
+  options.environment.push_back("ASAN_OPTIONS=detect_leaks=0");
+#endif
+  const auto freshTitle = [](const VtermScreen& s) {
+    return rowsAre(s, titleRows("")) && s.cursorVisible() && s.cursorColumn() == 61;
+  };
+  const auto shows = [](std::string_view text) {
+    return [text](const VtermScreen& s) {
+      for (int r = 1; r <= s.rows(); ++r)
+        if (s.row(r).find(text) != std::string::npos) return true;
+      return false;
+    };
+  };
+  const struct {
+    const char* keys;
+    std::function<bool(const VtermScreen&)> shown;
+  } steps[] = {
+      {"", freshTitle},
+      {"99\r", shows("-Press any key to continue-")},
+      {"x", freshTitle},
+      {"5.1\r", shows("Do you wish to read Accuracy Statement")},
+      {"y", shows("PRESS ANY KEY TO CONTINUE")},
+      {"x", shows("Do you wish to run the program again")},
+      {"y", freshTitle},
+      {"5.1\r", shows("Do you wish to read Accuracy Statement")},
+      {"n", shows("Do you wish to run the program again")},
+      {"y", freshTitle},
+      {"0\r", shows("Press any key to continue")},
+      {"x", shows("Do you wish to read Accuracy Statement")},
+      {"n", shows("Do you wish to run the program again")},
+      {"n", shows("Jo Tallmer")},
+  };
+  {
+    PtySession session(options);
+    for (const auto& step : steps) {
+      session.send(step.keys);
+      ASSERT_TRUE(session.waitFor(step.shown)) << "after \"" << step.keys << "\"";
+    }
+    EXPECT_EQ(session.waitExit(15s), 0);
+  }
+  const std::vector<int> writes = writesBetweenWaits(trace);
+  std::filesystem::remove(trace);
+  ASSERT_GT(writes.size(), 1u) << "strace saw no wait";
+  EXPECT_EQ(writes.front(), 1) << "the title's writes";
+  for (std::size_t wait = 1; wait < writes.size(); ++wait)
+    EXPECT_LE(writes[wait], 1) << "writes after wait " << wait;
 }
 
 TEST(EndToEnd, AResultFor5Point1UnderTheTitle) {

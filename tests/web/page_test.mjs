@@ -67,6 +67,9 @@ describe('the page', () => {
     await showing(session, titleRows(''), 'the title after help');
 
     await session.type('12');
+    // Read before Esc, so that the blank entry read after it is the erased one, and the next
+    // keys come after Esc's timeout.
+    await showing(session, titleRows('12'), 'the entry typed');
     await session.press('Escape');  // Esc alone, once its timeout has passed, erases the entry
     await showing(session, titleRows(''), 'the entry erased by Esc');
     await session.type('55');

@@ -16,6 +16,7 @@
 #include <csignal>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -113,6 +114,49 @@ TEST_F(PosixSessionTest, SigtermAndSighupInAWaitEndTheRunAndTheirHandlersGoWithT
   }
 }
 
+// The screen's operations write nothing of their own; what they changed reaches the terminal
+// when the program next waits, or with the cursor when the terminal is handed back.
+TEST_F(PosixSessionTest, TheScreenGoesOutAtTheNextWaitOrWithTheHandBackNeverPerOperation) {
+  const struct {
+    const char* name;
+    std::function<void(PosixSession&)> then;  // what the program does next
+  } cases[] = {
+      {"a wait for a key",
+       [&](PosixSession& terminal) {
+         type("k");
+         terminal.keys().awaitKey();
+       }},
+      {"a pause", [](PosixSession& terminal) { terminal.time().sleepFor(1ms); }},
+      {"SIGTERM served in a wait",
+       [&](PosixSession& terminal) {
+         raise(SIGTERM);
+         EXPECT_TRUE(interruption([&] { terminal.keys().awaitKey(); }));
+       }},
+      {"the end of the run", [](PosixSession&) {}},
+  };
+  fcntl(output[0], F_SETFL, fcntl(output[0], F_GETFL) | O_NONBLOCK);
+  const auto written = [&] {
+    std::string bytes;
+    char block[4096];
+    for (ssize_t count; (count = read(output[0], block, sizeof block)) > 0;)
+      bytes.append(block, static_cast<std::size_t>(count));
+    return bytes;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      PosixSession terminal = session();
+      TextScreen screen(TextScreen::MaxColumns, TextScreen::MaxRows, terminal.display());
+      screen.clearScreen();
+      screen.writeText("shown at last");
+      screen.setCursorVisible(true);
+      EXPECT_EQ(written(), "");
+      c.then(terminal);
+    }
+    EXPECT_NE(written().find("shown at last"), std::string::npos);
+  }
+}
+
 // A terminal that takes no more output, and SIGTERM recorded: the screen's write gives up
 // instead of blocking, and the next wait ends the run.
 TEST_F(PosixSessionTest, AWriteToATerminalThatDoesNotReadGivesWayToSigterm) {
@@ -158,6 +202,7 @@ TEST_F(PosixSessionTest, TheSharedDescriptorStaysBlockingWhileAWriteWaits) {
     writerId = gettid();
     screen.clearScreen();
     screen.writeText("waits");
+    terminal.time().sleepFor(1ms);  // the frame goes out as the program waits
     written = true;
   });
   // The writer is asleep once its write has found the terminal full.
