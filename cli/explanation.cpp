@@ -65,9 +65,11 @@ CaseText caseText(FormulaCase formulaCase) {
 
 // What the typed decimal gives by hand, in words: the speed and how it would show, or the
 // side of the range it is on.
-std::string outcomeText(const ExactSpeed& exact) {
+std::string outcomeText(const ExactSpeed& exact, bool programHasSpeed) {
   if (exact.speed) {
-    return "the speed is " + exact.speed->text() + ", which would show as " + exact.speed->text(1);
+    // Where the program has none, the note says first why the hand has one.
+    return std::string(programHasSpeed ? "" : "it is in the range, and ") + "the speed is " +
+           exact.speed->text() + ", which would show as " + exact.speed->text(1);
   }
   switch (exact.formulaCase) {
     case FormulaCase::BelowRange:
@@ -175,7 +177,8 @@ void handWorked(std::string& text, const LineEstimate& estimate) {
       break;
   }
   const std::string note = "worked from the typed " + exact.typed.text() + " exactly, " +
-                           outcomeText(exact) + "; the program works from the stored values";
+                           outcomeText(exact, estimate.outcome == LineEstimate::Outcome::Speed) +
+                           "; the program works from the stored values";
   std::vector<std::string> words;
   for (std::size_t at = 0; at < note.size();) {
     const std::size_t end = std::min(note.find(' ', at), note.size());

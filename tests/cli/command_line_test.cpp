@@ -467,9 +467,9 @@ TEST(CommandLine, ExplainsTheComputationStepByStep) {
                 "  Stored as W       0.00999999977648258209228515625 (single precision, exactly)\n"
                 "  Range test        W < 0.01: below the range\n"
                 "  Result            out of range (the model's range is 0.01 to 13 inches)\n"
-                "  Note              worked from the typed 0.01 exactly, the speed is 13.00402,\n"
-                "                    which would show as 13.0; the program works from the stored\n"
-                "                    values\n");
+                "  Note              worked from the typed 0.01 exactly, it is in the range, and\n"
+                "                    the speed is 13.00402, which would show as 13.0; the program\n"
+                "                    works from the stored values\n");
   EXPECT_EQ(result.errors, "");
   EXPECT_EQ(result.status, CommandLine::Status::SomeWithout);
 }
@@ -519,10 +519,11 @@ TEST(CommandLine, TheNoteSaysWhereTheTypedDecimalWorkedByHandShowsOtherwise) {
        "worked from the typed 5.86 exactly, the speed is 22.15, which would show as 22.2"},
       // stored below 0.01, so out of range; by hand in case 1
       {"0.01",
-       "worked from the typed 0.01 exactly, the speed is 13.00402, which would show as 13.0"},
-      {"0.0100000001",
-       "worked from the typed 0.0100000001 exactly, the speed is 13.004020000040400000002, which "
+       "worked from the typed 0.01 exactly, it is in the range, and the speed is 13.00402, which "
        "would show as 13.0"},
+      {"0.0100000001",
+       "worked from the typed 0.0100000001 exactly, it is in the range, and the speed is "
+       "13.004020000040400000002, which would show as 13.0"},
       // stored as 13, so case 3; by hand above the range
       {"13.0000001",
        "worked from the typed 13.0000001 exactly, it is above the range, with no speed"},
