@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "console/diagnostic.h"
@@ -34,24 +35,21 @@ bool isValue(std::string_view argument) {
   return argument.empty() || argument[0] != '-' || argument == "-" || looksLikeNumber(argument);
 }
 
-void appendResult(std::string& line, const ValueReading& reading) {
-  switch (reading.result) {
+// What follows a value that gave no speed: the tab, the result and the line end.
+std::string_view resultWithout(ValueReading::Result result) {
+  switch (result) {
     case ValueReading::Result::Speed:
-      NumberPicture::appendTrimmed(line, reading.estimate.speed);
-      return;
+      break;
     case ValueReading::Result::OutOfRange:
-      line += "out of range";
-      return;
+      return "\tout of range\n";
     case ValueReading::Result::TooLarge:
-      line += "too large";
-      return;
+      return "\ttoo large\n";
     case ValueReading::Result::NotANumber:
-      line += "not a number";
-      return;
+      return "\tnot a number\n";
     case ValueReading::Result::NotText:
-      line += "not text";
-      return;
+      return "\tnot text\n";
   }
+  return "\n";
 }
 
 // An argument as a line of input would be: kept as far as a line is.
@@ -209,17 +207,32 @@ bool CommandLine::answerValue(const InputLine& value, bool explain) {
     if (!first_) output_.write("\n");
     output_.write(explanation_.of(value, reading));
   } else {
-    line_.clear();
-    escaper_.append(line_, value.start, value.length, TextEscaper::Unlimited,
-                    TextEscaper::Quotes::None);
-    line_ += '\t';
-    appendResult(line_, reading);
-    line_ += '\n';
-    output_.write(line_);
+    // Two views: the value where it stands (made in line_ where it needs escapes), its result.
+    output_.write(escaper_.written(value.start, value.length, TextEscaper::Unlimited,
+                                   TextEscaper::Quotes::None, line_));
+    output_.write(resultText(reading));
     noteUnread(value, reading);
   }
   first_ = false;
   return reading.result == ValueReading::Result::Speed;
+}
+
+std::string_view CommandLine::resultText(const ValueReading& reading) {
+  if (reading.result != ValueReading::Result::Speed) return resultWithout(reading.result);
+  const float speed = reading.estimate.speed;
+  const std::string_view field = NumberPicture::field(speed);
+  if (field.size() != NumberPicture::Width) {
+    // Beyond the field, which no speed of the model is; the value is out already.
+    line_ = "\t" + NumberPicture::format(speed) + "\n";
+    return line_;
+  }
+  // The field after a tab, and the line end; a speed below 10 has a blank before it, whose
+  // place the tab takes. Copies of a fixed size, done in registers.
+  std::copy_n(field.begin(), NumberPicture::Width, speedLine_.begin() + 1);
+  speedLine_.back() = '\n';
+  const std::size_t start = field.front() == ' ' ? 1 : 0;
+  speedLine_[start] = '\t';
+  return std::string_view(speedLine_.data(), speedLine_.size()).substr(start);
 }
 
 // The note comes after the line it is about, also where both streams are one terminal.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "cli/text_escaper.h"
 #include "cli/value_reading.h"
 #include "console/text_streams.h"
+#include "estimate/number_picture.h"
 
 namespace wheelbase {
 
@@ -74,6 +76,8 @@ class CommandLine {
   int answerAll(const Request& request);
   // Writes the line (or the explanation) for one value; false when it gave no speed.
   bool answerValue(const InputLine& value, bool explain);
+  // The tab, the result and the line end that follow a value, once the value is written.
+  std::string_view resultText(const ValueReading& reading);
   void noteUnread(const InputLine& value, const ValueReading& reading);
   // One line on standard error, if it can be written at all.
   void report(std::string_view what, std::string_view detail = {}) noexcept;
@@ -85,7 +89,9 @@ class CommandLine {
   Explanation explanation_;
   Conventions conventions_;
   bool first_ = true;  // no explanation written yet
-  std::string line_;   // the line being written, its memory kept from one value to the next
+  std::string line_;   // a value's escapes or a note, its memory kept from one value to the next
+  // A speed's tab, picture and line end, made in place without a string's bookkeeping.
+  std::array<char, 1 + NumberPicture::Width + 1> speedLine_{};
 };
 
 }  // namespace wheelbase

@@ -91,20 +91,21 @@ long double parseDecimal(std::string_view text, std::size_t& pos) {
   bool negative = false;
   if (at(pos) == '+' || at(pos) == '-') negative = at(pos++) == '-';
 
+  // Digits, a point and more digits: the integer part's and the fraction's go on one count.
   std::uint64_t digits = 0;
   int digitCount = 0;
-  long fractionDigits = 0;
-  bool seenPoint = false;
-  for (;; ++pos) {
-    const char c = at(pos);
-    if (isDigit(c)) {
-      if (++digitCount <= MaxDigits) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-      if (seenPoint) ++fractionDigits;
-    } else if (c == '.' && !seenPoint) {
-      seenPoint = true;
-    } else {
-      break;
+  const auto takeDigits = [&] {
+    for (; isDigit(at(pos)); ++pos) {
+      if (++digitCount <= MaxDigits)
+        digits = digits * 10 + static_cast<std::uint64_t>(at(pos) - '0');
     }
+  };
+  takeDigits();
+  long fractionDigits = 0;
+  if (at(pos) == '.') {
+    const std::size_t fractionStart = ++pos;
+    takeDigits();
+    fractionDigits = static_cast<long>(pos - fractionStart);
   }
   if (digitCount == 0) return 0;
 
@@ -137,8 +138,12 @@ long double parseNumber(std::string_view text, std::size_t& position) {
 }  // namespace
 
 long double readNumber(std::string_view line, std::size_t& position) {
-  while (position < line.size() && isBlank(line[position])) ++position;
-  return parseNumber(line, position);
+  // Counted in a register of its own: each step through `line` may not store it.
+  std::size_t pos = position;
+  while (pos < line.size() && isBlank(line[pos])) ++pos;
+  const long double value = parseNumber(line, pos);
+  position = pos;
+  return value;
 }
 
 }  // namespace wheelbase
