@@ -35,23 +35,6 @@ bool isValue(std::string_view argument) {
   return argument.empty() || argument[0] != '-' || argument == "-" || looksLikeNumber(argument);
 }
 
-// What follows a value that gave no speed: the tab, the result and the line end.
-std::string_view resultWithout(ValueReading::Result result) {
-  switch (result) {
-    case ValueReading::Result::Speed:
-      break;
-    case ValueReading::Result::OutOfRange:
-      return "\tout of range\n";
-    case ValueReading::Result::TooLarge:
-      return "\ttoo large\n";
-    case ValueReading::Result::NotANumber:
-      return "\tnot a number\n";
-    case ValueReading::Result::NotText:
-      return "\tnot text\n";
-  }
-  return "\n";
-}
-
 // An argument as a line of input would be: kept as far as a line is.
 InputLine argumentValue(std::string_view argument) {
   return {argument.substr(0, InputLine::Kept), argument.size(),
@@ -218,8 +201,22 @@ bool CommandLine::answerValue(const InputLine& value, bool explain) {
 }
 
 std::string_view CommandLine::resultText(const ValueReading& reading) {
-  if (reading.result != ValueReading::Result::Speed) return resultWithout(reading.result);
-  const float speed = reading.estimate.speed;
+  switch (reading.result) {
+    case ValueReading::Result::Speed:
+      return speedText(reading.estimate.speed);
+    case ValueReading::Result::OutOfRange:
+      return "\tout of range\n";
+    case ValueReading::Result::TooLarge:
+      return "\ttoo large\n";
+    case ValueReading::Result::NotANumber:
+      return "\tnot a number\n";
+    case ValueReading::Result::NotText:
+      return "\tnot text\n";
+  }
+  return {};
+}
+
+std::string_view CommandLine::speedText(float speed) {
   const std::string_view field = NumberPicture::field(speed);
   if (field.size() != NumberPicture::Width) {
     // Beyond the field, which no speed of the model is; the value is out already.

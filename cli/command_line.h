@@ -78,6 +78,7 @@ class CommandLine {
   bool answerValue(const InputLine& value, bool explain);
   // The tab, the result and the line end that follow a value, once the value is written.
   std::string_view resultText(const ValueReading& reading);
+  std::string_view speedText(float speed);
   void noteUnread(const InputLine& value, const ValueReading& reading);
   // One line on standard error, if it can be written at all.
   void report(std::string_view what, std::string_view detail = {}) noexcept;
@@ -89,7 +90,8 @@ class CommandLine {
   Explanation explanation_;
   Conventions conventions_;
   bool first_ = true;  // no explanation written yet
-  std::string line_;   // a value's escapes or a note, its memory kept from one value to the next
+  // A value's escapes, a note, or a speed beyond the picture: its memory kept from value to value.
+  std::string line_;
   // A speed's tab, picture and line end, made in place without a string's bookkeeping.
   std::array<char, 1 + NumberPicture::Width + 1> speedLine_{};
 };
