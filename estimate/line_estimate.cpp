@@ -5,8 +5,13 @@
 namespace wheelbase {
 
 LineEstimate LineEstimate::of(std::string_view line) {
+  // Read before the estimate is made, so that its number is stored once: an 80-bit store
+  // costs the processor several steps.
+  std::size_t readTo = 0;
+  const long double numberRead = readNumber(line.substr(0, LineLimit), readTo);
   LineEstimate estimate;
-  estimate.numberRead = readNumber(line.substr(0, LineLimit), estimate.readTo);
+  estimate.numberRead = numberRead;
+  estimate.readTo = readTo;
   const auto stored = storeSingle(estimate.numberRead);
   if (!stored) {
     estimate.outcome = Outcome::TooLarge;
