@@ -138,7 +138,8 @@ long double parseNumber(std::string_view text, std::size_t& position) {
 }  // namespace
 
 long double readNumber(std::string_view line, std::size_t& position) {
-  // Counted in a register of its own: each step through `line` may not store it.
+  // Counted in a local, which stays in a register: through the reference every step would be
+  // stored, since a character read might be a byte of it.
   std::size_t pos = position;
   while (pos < line.size() && isBlank(line[pos])) ++pos;
   const long double value = parseNumber(line, pos);
