@@ -191,9 +191,9 @@ bool CommandLine::answerValue(const InputLine& value, bool explain) {
     output_.write(explanation_.of(value, reading));
   } else {
     // Two views: the value where it stands (made in line_ where it needs escapes), its result.
-    output_.write(escaper_.written(value.start, value.length, TextEscaper::Unlimited,
-                                   TextEscaper::Quotes::None, line_));
-    output_.write(resultText(reading));
+    const std::string_view shown = escaper_.written(
+        value.start, value.length, TextEscaper::Unlimited, TextEscaper::Quotes::None, line_);
+    output_.writeBoth(shown, resultText(reading));
     noteUnread(value, reading);
   }
   first_ = false;
@@ -219,9 +219,9 @@ std::string_view CommandLine::resultText(const ValueReading& reading) {
 std::string_view CommandLine::speedText(float speed) {
   const std::string_view field = NumberPicture::field(speed);
   if (field.size() != NumberPicture::Width) {
-    // Beyond the field, which no speed of the model is; the value is out already.
-    line_ = "\t" + NumberPicture::format(speed) + "\n";
-    return line_;
+    // Beyond the field, which no speed of the model is.
+    generalSpeed_ = "\t" + NumberPicture::format(speed) + "\n";
+    return generalSpeed_;
   }
   // The field after a tab, and the line end; a speed below 10 has a blank before it, whose
   // place the tab takes. Copies of a fixed size, done in registers.

@@ -76,7 +76,7 @@ class CommandLine {
   int answerAll(const Request& request);
   // Writes the line (or the explanation) for one value; false when it gave no speed.
   bool answerValue(const InputLine& value, bool explain);
-  // The tab, the result and the line end that follow a value, once the value is written.
+  // The tab, the result and the line end that follow a value.
   std::string_view resultText(const ValueReading& reading);
   std::string_view speedText(float speed);
   void noteUnread(const InputLine& value, const ValueReading& reading);
@@ -90,8 +90,8 @@ class CommandLine {
   Explanation explanation_;
   Conventions conventions_;
   bool first_ = true;  // no explanation written yet
-  // A value's escapes, a note, or a speed beyond the picture: its memory kept from value to value.
-  std::string line_;
+  std::string line_;   // a value's escapes or a note, its memory kept from one value to the next
+  std::string generalSpeed_;  // a speed's result beyond the picture's field
   // A speed's tab, picture and line end, made in place without a string's bookkeeping.
   std::array<char, 1 + NumberPicture::Width + 1> speedLine_{};
 };
