@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "cli/self_test.h"
@@ -45,26 +46,6 @@ bool looksLikeNumber(std::string_view argument) {
 
 bool isValue(std::string_view argument) {
   return argument.empty() || argument[0] != '-' || argument == "-" || looksLikeNumber(argument);
-}
-
-void appendResult(std::string& line, const ValueReading& reading) {
-  switch (reading.result) {
-    case ValueReading::Result::Speed:
-      NumberPicture::appendTrimmed(line, reading.estimate.speed);
-      return;
-    case ValueReading::Result::OutOfRange:
-      line += "out of range";
-      return;
-    case ValueReading::Result::TooLarge:
-      line += "too large";
-      return;
-    case ValueReading::Result::NotANumber:
-      line += "not a number";
-      return;
-    case ValueReading::Result::NotText:
-      line += "not text";
-      return;
-  }
 }
 
 // An argument as a line of input would be: kept as far as a line is.
@@ -268,17 +249,46 @@ bool CommandLine::answerValue(const InputLine& value, bool explain) {
     if (!first_) output_.write("\n");
     output_.write(explanation_.of(value, reading));
   } else {
-    line_.clear();
-    escaper_.append(line_, value.start, value.length, TextEscaper::Unlimited,
-                    TextEscaper::Quotes::None);
-    line_ += '\t';
-    appendResult(line_, reading);
-    line_ += '\n';
-    output_.write(line_);
+    // Two views: the value where it stands (made in line_ where it needs escapes), its result.
+    const std::string_view shown = escaper_.written(
+        value.start, value.length, TextEscaper::Unlimited, TextEscaper::Quotes::None, line_);
+    output_.writeBoth(shown, resultText(reading));
     noteUnread(value, reading);
   }
   first_ = false;
   return reading.result == ValueReading::Result::Speed;
+}
+
+std::string_view CommandLine::resultText(const ValueReading& reading) {
+  switch (reading.result) {
+    case ValueReading::Result::Speed:
+      return speedText(reading.estimate.speed);
+    case ValueReading::Result::OutOfRange:
+      return "\tout of range\n";
+    case ValueReading::Result::TooLarge:
+      return "\ttoo large\n";
+    case ValueReading::Result::NotANumber:
+      return "\tnot a number\n";
+    case ValueReading::Result::NotText:
+      return "\tnot text\n";
+  }
+  return {};
+}
+
+std::string_view CommandLine::speedText(float speed) {
+  const std::string_view field = NumberPicture::field(speed);
+  if (field.size() != NumberPicture::Width) {
+    // Beyond the field, which no speed of the model is.
+    generalSpeed_ = "\t" + NumberPicture::format(speed) + "\n";
+    return generalSpeed_;
+  }
+  // The field after a tab, and the line end; a speed below 10 has a blank before it, whose
+  // place the tab takes. Copies of a fixed size, done in registers.
+  std::copy_n(field.begin(), NumberPicture::Width, speedLine_.begin() + 1);
+  speedLine_.back() = '\n';
+  const std::size_t start = field.front() == ' ' ? 1 : 0;
+  speedLine_[start] = '\t';
+  return std::string_view(speedLine_.data(), speedLine_.size()).substr(start);
 }
 
 // The note comes after the line it is about, also where both streams are one terminal.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "cli/value_reading.h"
 #include "console/local_date_time.h"
 #include "console/text_streams.h"
+#include "estimate/number_picture.h"
 
 namespace wheelbase {
 
@@ -91,6 +93,9 @@ class CommandLine {
   int selfTest();
   // Writes the line (or the explanation) for one value; false when it gave no speed.
   bool answerValue(const InputLine& value, bool explain);
+  // The tab, the result and the line end that follow a value.
+  std::string_view resultText(const ValueReading& reading);
+  std::string_view speedText(float speed);
   void noteUnread(const InputLine& value, const ValueReading& reading);
   // One line on standard error, if it can be written at all.
   void report(std::string_view what, std::string_view detail = {}) noexcept;
@@ -103,7 +108,10 @@ class CommandLine {
   Conventions conventions_;
   LocalDateTimeSource now_;
   bool first_ = true;  // no explanation written yet
-  std::string line_;   // the line being written, its memory kept from one value to the next
+  std::string line_;   // a value's escapes or a note, its memory kept from one value to the next
+  std::string generalSpeed_;  // a speed's result beyond the picture's field
+  // A speed's tab, picture and line end, made in place without a string's bookkeeping.
+  std::array<char, 1 + NumberPicture::Width + 1> speedLine_{};
 };
 
 }  // namespace wheelbase

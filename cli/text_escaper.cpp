@@ -101,15 +101,33 @@ std::string TextEscaper::shown(std::string_view text, std::uint64_t length, std:
   return into;
 }
 
+std::string_view TextEscaper::written(std::string_view text, std::uint64_t length,
+                                      std::size_t columns, Quotes quotes, std::string& room) const {
+  if (standsAsItIs(text, length, columns, quotes)) return text;
+  room.clear();
+  appendEscaped(room, text, length, columns, quotes);
+  return room;
+}
+
 void TextEscaper::append(std::string& into, std::string_view text, std::uint64_t length,
                          std::size_t columns, Quotes quotes) const {
-  // Most values are whole and stand for themselves: written as they are.
-  if (quotes == Quotes::None && text.size() == length && text.size() <= columns &&
-      std::all_of(text.begin(), text.end(),
-                  [](char c) { return standsForItself(c, Quotes::None); })) {
+  if (standsAsItIs(text, length, columns, quotes)) {
     into += text;
     return;
   }
+  appendEscaped(into, text, length, columns, quotes);
+}
+
+// Most values are whole and stand for themselves: written as they are.
+bool TextEscaper::standsAsItIs(std::string_view text, std::uint64_t length, std::size_t columns,
+                               Quotes quotes) {
+  return quotes == Quotes::None && text.size() == length && text.size() <= columns &&
+         std::all_of(text.begin(), text.end(),
+                     [](char c) { return standsForItself(c, Quotes::None); });
+}
+
+void TextEscaper::appendEscaped(std::string& into, std::string_view text, std::uint64_t length,
+                                std::size_t columns, Quotes quotes) const {
   const bool quoted = quotes == Quotes::Double;
   const std::size_t room = columns - std::min<std::size_t>(columns, quoted ? 2 : 0);
   const bool goesOn = text.size() < length;

@@ -35,8 +35,16 @@ class TextEscaper {
   // line takes no memory.
   void append(std::string& into, std::string_view text, std::uint64_t length, std::size_t columns,
               Quotes quotes) const;
+  // The same as a view: the text itself where every byte of it stands for itself (most values),
+  // else its escaped form, made in `room`, whose memory is kept from one call to the next.
+  std::string_view written(std::string_view text, std::uint64_t length, std::size_t columns,
+                           Quotes quotes, std::string& room) const;
 
  private:
+  static bool standsAsItIs(std::string_view text, std::uint64_t length, std::size_t columns,
+                           Quotes quotes);
+  void appendEscaped(std::string& into, std::string_view text, std::uint64_t length,
+                     std::size_t columns, Quotes quotes) const;
   // Adds the text's escaped form to `into` as far as `columns` allow and says how many of its
   // bytes that stands for.
   std::size_t escape(std::string& into, std::string_view text, bool goesOn, std::size_t columns,

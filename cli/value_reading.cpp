@@ -35,24 +35,23 @@ ValueReading::Result resultOf(const LineEstimate& estimate) {
 
 }  // namespace
 
-ValueReading ValueReading::of(const InputLine& value) {
-  ValueReading reading;
-  if (!value.text) return reading;
+ValueReading::ValueReading(const InputLine& value)
+    : result(value.text ? Result::NotANumber : Result::NotText),
+      estimate(value.text ? LineEstimate::of(value.start) : LineEstimate{}) {
+  if (!value.text) return;
   const std::string_view text = value.start;
-  reading.estimate = LineEstimate::of(text);
-  // The reader took the blanks before the number and the number.
-  std::size_t end = reading.estimate.readTo;
-  std::size_t begin = 0;
-  while (begin < end && isBlank(text[begin])) ++begin;
-  if (!holdsDigits(text.substr(begin, end - begin))) {
-    reading.result = Result::NotANumber;
-    return reading;
+  // The reader took the blanks before the number and the number. A speed needs a number of
+  // at least 0.01, which has digits: only a value without a speed is looked at again.
+  std::size_t end = estimate.readTo;
+  if (estimate.outcome != LineEstimate::Outcome::Speed) {
+    std::size_t begin = 0;
+    while (begin < end && isBlank(text[begin])) ++begin;
+    if (!holdsDigits(text.substr(begin, end - begin))) return;
   }
-  reading.result = resultOf(reading.estimate);
+  result = resultOf(estimate);
   while (end < text.size() && isBlank(text[end])) ++end;
-  reading.unread = text.substr(end);
-  reading.unreadLength = value.length - end;
-  return reading;
+  unread = text.substr(end);
+  unreadLength = value.length - end;
 }
 
 }  // namespace wheelbase

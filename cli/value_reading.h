@@ -21,14 +21,19 @@ struct ValueReading {
   };
 
   // `value` must outlive the reading.
-  static ValueReading of(const InputLine& value);
+  static ValueReading of(const InputLine& value) { return ValueReading(value); }
 
-  Result result = Result::NotText;
+  Result result;
   LineEstimate estimate;  // unless NotText
   // For a number: what follows it, past the blanks after it, as far as the value was kept,
   // and the whole length of that (the value may go on beyond what was kept).
   std::string_view unread;
   std::uint64_t unreadLength = 0;
+
+ private:
+  // Made where it is returned, its estimate too: a copy would read the number's long double
+  // back through memory, which costs more than the rest of the reading.
+  explicit ValueReading(const InputLine& value);
 };
 
 }  // namespace wheelbase

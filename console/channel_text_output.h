@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,16 +13,23 @@ namespace wheelbase {
 // stream, or ReaderGone when nobody reads it any more.
 class ChannelTextOutput final : public TextOutput {
  public:
-  ChannelTextOutput(ByteChannel& channel, std::string_view name) : channel_(channel), name_(name) {}
+  ChannelTextOutput(ByteChannel& channel, std::string_view name)
+      : channel_(channel), name_(name), buffer_(std::make_unique<char[]>(BufferSize)) {}
   void write(std::string_view text) override;
+  void writeBoth(std::string_view first, std::string_view second) override;
   void flush() override;
   bool isTerminal() const override { return channel_.isTerminal(); }
 
  private:
   static constexpr std::size_t BufferSize = 64 * 1024;
+  // Sends the bytes to the channel at once.
+  void send(std::string_view bytes);
+
   ByteChannel& channel_;
   std::string name_;
-  std::string buffer_;
+  // Of a fixed size, so that a line goes in with one copy and no test of a string's room.
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
 };
 
 }  // namespace wheelbase

@@ -14,6 +14,7 @@ const InputLine* LineSplitter::take(std::string_view& text) {
   std::size_t end = 0;
   for (; end < text.size(); ++end) {
     const char c = text[end];
+    if (static_cast<unsigned char>(c) > '\r') continue;  // most bytes are none of the three
     if (c == '\n' || c == '\r') break;
     if (c == '\0') line_.text = false;
   }

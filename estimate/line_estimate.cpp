@@ -5,9 +5,14 @@
 namespace wheelbase {
 
 LineEstimate LineEstimate::of(std::string_view line) {
+  // Read before the estimate is made, so that its number is stored once: an 80-bit store
+  // costs the processor several steps.
+  std::size_t readTo = 0;
+  const TypedNumber typed = readTypedNumber(line.substr(0, LineLimit), readTo);
   LineEstimate estimate;
-  estimate.typed = readTypedNumber(line.substr(0, LineLimit), estimate.readTo);
-  estimate.numberRead = estimate.typed.value();
+  estimate.typed = typed;
+  estimate.numberRead = typed.value();
+  estimate.readTo = readTo;
   const auto stored = storeSingle(estimate.numberRead);
   if (!stored) {
     estimate.outcome = Outcome::TooLarge;

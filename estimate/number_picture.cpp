@@ -11,8 +11,7 @@ namespace wheelbase {
 namespace {
 
 constexpr int SignificantDigits = 16;
-constexpr std::size_t Width = 4;
-using Field = std::array<char, Width>;
+using Field = std::array<char, NumberPicture::Width>;
 
 constexpr char digit(unsigned value) {
   return static_cast<char>('0' + value);
@@ -72,9 +71,9 @@ std::string generalForm(const Positional& number, bool negative) {
 
 }  // namespace
 
-std::optional<std::string_view> NumberPicture::field(float value) {
+std::string_view NumberPicture::field(float value) {
   const double magnitude = std::fabs(static_cast<double>(value));
-  if (!(magnitude < FieldLimit)) return std::nullopt;  // NaN included
+  if (!(magnitude < FieldLimit)) return {};  // NaN included
   // Ten times a single value is exact in a double, and so is its part after the point: the
   // half is decided on the exact value. Below 100 a single value that is not on a half tenth
   // lies at least a twentieth of its last binary place from it, far beyond the 16th
@@ -84,23 +83,24 @@ std::optional<std::string_view> NumberPicture::field(float value) {
   if (scaled - static_cast<double>(tenths) >= 0.5) ++tenths;
   const std::span<const Field> fields =
       value < 0 ? std::span<const Field>(Fields.negative) : std::span<const Field>(Fields.positive);
-  if (tenths >= fields.size()) return std::nullopt;
-  return std::string_view(fields[tenths].data(), Width);
+  if (tenths >= fields.size()) return {};
+  return std::string_view(fields[tenths].data(), fields[tenths].size());
 }
 
 std::string NumberPicture::format(float value) {
-  if (const std::optional<std::string_view> text = field(value)) return std::string(*text);
+  if (const std::string_view text = field(value); !text.empty()) return std::string(text);
   const bool negative = value < 0;
   return "%" + generalForm(positional(std::fabs(static_cast<double>(value))), negative) + " ";
 }
 
 void NumberPicture::appendTrimmed(std::string& into, float value) {
-  const std::optional<std::string_view> shown = field(value);
-  if (!shown) {
+  const std::string_view shown = field(value);
+  if (shown.empty()) {
     into += format(value);  // beyond the field, which no speed of the model is
     return;
   }
-  into += shown->substr(shown->find_first_not_of(' '));
+  // Only a number below 10 leaves a blank, the first position.
+  into += shown.front() == ' ' ? shown.substr(1) : shown;
 }
 
 }  // namespace wheelbase

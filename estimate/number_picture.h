@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,9 +10,11 @@ namespace wheelbase {
 // is written as "%", its general form and one blank.
 class NumberPicture {
  public:
-  // The four characters, when the rounded number fits them: worked out from the value alone,
-  // without a formatter, and kept in a table of every field there is.
-  static std::optional<std::string_view> field(float value);
+  static constexpr std::size_t Width = 4;  // of the field
+  // The four characters, when the rounded number fits them, else nothing (empty): worked out
+  // from the value alone, without a formatter, and kept in a table of every field there is.
+  // A view, not an optional one, so that it comes back in registers.
+  static std::string_view field(float value);
   // The field, or the text of a number that does not fit.
   static std::string format(float value);
   // The picture without the blanks before it, as the command line writes a speed ("20.3"),

@@ -92,20 +92,21 @@ TypedNumber parseDecimal(std::string_view text, std::size_t& pos) {
   bool negative = false;
   if (at(pos) == '+' || at(pos) == '-') negative = at(pos++) == '-';
 
+  // Digits, a point and more digits: the integer part's and the fraction's go on one count.
   std::uint64_t digits = 0;
   int digitCount = 0;
-  long fractionDigits = 0;
-  bool seenPoint = false;
-  for (;; ++pos) {
-    const char c = at(pos);
-    if (isDigit(c)) {
-      if (++digitCount <= MaxDigits) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-      if (seenPoint) ++fractionDigits;
-    } else if (c == '.' && !seenPoint) {
-      seenPoint = true;
-    } else {
-      break;
+  const auto takeDigits = [&] {
+    for (; isDigit(at(pos)); ++pos) {
+      if (++digitCount <= MaxDigits)
+        digits = digits * 10 + static_cast<std::uint64_t>(at(pos) - '0');
     }
+  };
+  takeDigits();
+  long fractionDigits = 0;
+  if (at(pos) == '.') {
+    const std::size_t fractionStart = ++pos;
+    takeDigits();
+    fractionDigits = static_cast<long>(pos - fractionStart);
   }
   if (digitCount == 0) return {};
 
@@ -142,8 +143,13 @@ long double TypedNumber::value() const {
 }
 
 TypedNumber readTypedNumber(std::string_view line, std::size_t& position) {
-  while (position < line.size() && isBlank(line[position])) ++position;
-  return parseNumber(line, position);
+  // Counted in a local, which stays in a register: through the reference every step would be
+  // stored, since a character read might be a byte of it.
+  std::size_t pos = position;
+  while (pos < line.size() && isBlank(line[pos])) ++pos;
+  const TypedNumber typed = parseNumber(line, pos);
+  position = pos;
+  return typed;
 }
 
 }  // namespace wheelbase

@@ -129,6 +129,8 @@ const struct ValueCase {
     {"7 x", "7 x", "25.0", "\"7 x\": read as 7; \"x\" is not part of the number"},
     {"5\t\r\x1b", "5\\t\\r\\x1B", "20.0",
      "\"5\\t\\r\\x1B\": read as 5; \"\\x1B\" is not part of the number"},
+    // Escapes after escapes: each value's own, nothing of the one before.
+    {"6\x7f", "6\\x7F", "22.5", "\"6\\x7F\": read as 6; \"\\x7F\" is not part of the number"},
     // Only the first 255 characters count: the number is the "1", the "2" is never read.
     {std::string(254, ' ') + "12", std::string(254, ' ') + "12", "13.6",
      "\"" + std::string(16, ' ') + "\"...(256 bytes): read as 1; \"2\" is not part of the number"},
