@@ -71,7 +71,7 @@ class TextScreen final {
   // Brings the cursor to `column` with blanks, on the next row when it is already past it.
   void advanceToColumn(int column);
   // The PC's function-key legend on the last row is switched off; this screen never shows
-  // one, so nothing changes, but the screen is shown as after every operation.
+  // one, so nothing changes, but the display is told of it as of every operation.
   void legendOff();
   void setCursorVisible(bool visible);
   bool cursorVisible() const { return cursorVisible_; }
