@@ -16,7 +16,7 @@ namespace wheelbase {
 struct BuildIdentity {
   static constexpr std::string_view Program = "wheelbase-speed";
   static constexpr std::string_view Version = WBS_VERSION;
-  static constexpr std::string_view Licence = "MIT licence (the file LICENSE)";
+  static constexpr std::string_view Licence = "MIT licence";
   static constexpr std::string_view Copyright = "Copyright the wheelbase-speed authors";
 
   // The system and processor the program runs on, as one says it: "Linux x86-64".

@@ -12,9 +12,9 @@ namespace {
 
 constexpr std::string_view Digits = "0123456789ABCDEF";
 
-// A character or an escape, held in place: the longest is \u00HH.
+// A character or an escape, held in place: the longest is \UHHHHHHHH.
 struct Piece {
-  std::array<char, 6> text;
+  std::array<char, 10> text;
   std::size_t size;     // of `text` used
   std::size_t bytes;    // of the text it stands for
   std::size_t columns;  // at most, on a terminal
@@ -36,21 +36,55 @@ bool isC1(char32_t character) {
   return character >= 0x80 && character <= 0x9F;
 }
 
+// Characters a terminal shows as nothing, or that reorder the text around them (the bidi
+// controls): raw, a value "12" and a right-to-left override would show its result as "5.73".
+struct Invisible {
+  char32_t first;
+  char32_t last;
+};
+constexpr Invisible InvisibleCharacters[] = {
+    {0x00AD, 0x00AD},    // soft hyphen
+    {0x061C, 0x061C},    // Arabic letter mark
+    {0x180E, 0x180E},    // Mongolian vowel separator
+    {0x200B, 0x200F},    // zero-width space, joiners, left-to-right and right-to-left marks
+    {0x2028, 0x202E},    // line and paragraph separators, bidi embeddings and overrides
+    {0x2060, 0x2064},    // word joiner, invisible operators
+    {0x2066, 0x206F},    // bidi isolates, deprecated format characters
+    {0xFEFF, 0xFEFF},    // zero-width no-break space (a byte-order mark inside a text)
+    {0xFFF9, 0xFFFB},    // interlinear annotation
+    {0x1D173, 0x1D17A},  // musical format characters
+    {0xE0001, 0xE007F},  // tags
+};
+
+bool isInvisible(char32_t character) {
+  for (const Invisible& range : InvisibleCharacters) {
+    if (character >= range.first && character <= range.last) return true;
+  }
+  return false;
+}
+
 // A printable ASCII character that needs no escape: one column, itself.
 bool standsForItself(char c, TextEscaper::Quotes quotes) {
   return c >= 0x20 && c < 0x7F && c != '\\' && (c != '"' || quotes == TextEscaper::Quotes::None);
 }
 
-// `prefix` and two hexadecimal digits, standing for `bytes` bytes.
-Piece hexEscape(std::string_view prefix, unsigned value, std::size_t bytes) {
-  Piece piece = pieceOf(prefix, bytes, prefix.size() + 2);
-  piece.text[piece.size++] = Digits[(value >> 4) & 0xF];
-  piece.text[piece.size++] = Digits[value & 0xF];
+// `prefix` and `digits` hexadecimal digits, standing for `bytes` bytes.
+Piece hexEscape(std::string_view prefix, char32_t value, int digits, std::size_t bytes) {
+  Piece piece = pieceOf(prefix, bytes, prefix.size() + static_cast<std::size_t>(digits));
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
+    piece.text[piece.size++] = Digits[(value >> shift) & 0xF];
+  }
   return piece;
 }
 
 Piece byteEscape(char byte) {
-  return hexEscape("\\x", static_cast<unsigned char>(byte), 1);
+  return hexEscape("\\x", static_cast<unsigned char>(byte), 2, 1);
+}
+
+// \uHHHH, or \UHHHHHHHH beyond U+FFFF, for a character of `bytes` bytes of UTF-8.
+Piece characterEscape(char32_t character, std::size_t bytes) {
+  if (character > 0xFFFF) return hexEscape("\\U", character, 8, bytes);
+  return hexEscape("\\u", character, 4, bytes);
 }
 
 // A byte above 127: a character of the locale's encoding, or an escape; nothing when the text
@@ -58,13 +92,15 @@ Piece byteEscape(char byte) {
 std::optional<Piece> high(std::string_view text, bool goesOn, const InputCodeset& codeset) {
   if (!codeset.utf8) {
     const char32_t character = codeset.highBytes[static_cast<unsigned char>(text[0]) - 0x80];
-    if (character == 0 || isC1(character)) return byteEscape(text[0]);
+    if (character == 0 || isC1(character) || isInvisible(character)) return byteEscape(text[0]);
     return pieceOf(text.substr(0, 1), 1, 1);
   }
   const Utf8::Reading reading = Utf8::read(text);
   switch (reading.kind) {
     case Utf8::Reading::Kind::Character:
-      if (isC1(reading.character)) return hexEscape("\\u00", reading.character, 2);
+      if (isC1(reading.character) || isInvisible(reading.character)) {
+        return characterEscape(reading.character, reading.length);
+      }
       return pieceOf(text.substr(0, reading.length), reading.length, 2);
     case Utf8::Reading::Kind::Cut:
       if (goesOn) return std::nullopt;

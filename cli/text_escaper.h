@@ -15,6 +15,9 @@ namespace wheelbase {
 //   \xHH       any other C0 control, DEL, a C1 control given as one byte, and any byte that
 //              is no character in the locale's encoding
 //   \u00HH     a C1 control given as a UTF-8 character (U+0080 to U+009F)
+//   \uHHHH     a character a terminal shows as nothing or that reorders the text around it
+//   \UHHHHHHHH (a zero-width space, a bidi override, a byte-order mark inside the text, the
+//              soft hyphen, tags beyond U+FFFF); in a single-byte encoding such a byte is \xHH
 //   \\         a backslash, and \" a double quote inside double quotes
 // A text that is cut is cut between characters and escapes, never inside one, and
 // "...(N bytes)" after it gives its whole length.

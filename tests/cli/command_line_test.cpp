@@ -320,6 +320,15 @@ TEST(CommandLine, ValuesAreWrittenEscapedForTheLocalesEncoding) {
        &utf8, "5\\u009B2J"},                                            // C1 as a UTF-8 character
       {"5\xc2\x85\xc2\x9f\xc2\xa0", &utf8, "5\\u0085\\u009F\xc2\xa0"},  // up to U+009F only
       {"5\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", &utf8, "5\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80"},
+      // shown as nothing, or reordering what follows: a result must read as it is
+      {"12\xe2\x80\xae", &utf8, "12\\u202E"},  // right-to-left override
+      {"\xef\xbb\xbf"
+       "5\xe2\x80\x8b",
+       &utf8, "\\uFEFF5\\u200B"},                                    // a mark, a zero-width space
+      {"5\xc2\xad\xe2\x81\xa9", &utf8, "5\\u00AD\\u2069"},           // soft hyphen, isolate's end
+      {"5\xf3\xa0\x80\x81", &utf8, "5\\U000E0001"},                  // a tag
+      {"5\xe2\x80\xaa\xe2\x80\xaf", &utf8, "5\\u202A\xe2\x80\xaf"},  // U+202F is a space
+      {"5\xad", &latin1, "5\\xAD"},                  // the soft hyphen of a single-byte encoding
       {"5\xc0\xaf", &utf8, "5\\xC0\\xAF"},           // an overlong "/"
       {"5\xed\xa0\x80", &utf8, "5\\xED\\xA0\\x80"},  // a surrogate
       {"5\xe2\x82", &utf8, "5\\xE2\\x82"},           // a character cut off at the end
@@ -638,8 +647,7 @@ TEST(CommandLine, VersionNamesTheBuildAndTheLicence) {
   EXPECT_EQ(result.output, "wheelbase-speed " + std::string(CommandLine::Version) + "\nBuilt for " +
                                std::string(BuildIdentity::Platform) + " with " +
                                std::string(BuildIdentity::Compiler) +
-                               ".\nCopyright the wheelbase-speed authors; MIT licence (the file "
-                               "LICENSE).\n");
+                               ".\nCopyright the wheelbase-speed authors; MIT licence.\n");
   EXPECT_EQ(result.errors, "");
 }
 
