@@ -95,6 +95,9 @@ describe('the form', () => {
     assert.match((await answerOf(session, '')).line, /Type the wheelbase reduction/);
     const strange = await answerOf(session, '5\u0007x');
     assert.match(strange.line, /^5\\x07x\t20\.0/);
+    // A pasted right-to-left override would turn "12" and 37.5 round on the page.
+    const reversing = await answerOf(session, '12\u202e');
+    assert.match(reversing.line, /^12\\u202E\t37\.5/);
     await session.page.close();
   });
 });
