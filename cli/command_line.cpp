@@ -253,7 +253,7 @@ bool CommandLine::answerValue(const InputLine& value, bool explain) {
     const std::string_view shown = escaper_.written(
         value.start, value.length, TextEscaper::Unlimited, TextEscaper::Quotes::None, line_);
     output_.writeBoth(shown, resultText(reading));
-    noteUnread(value, reading);
+    noteReading(value, reading);
   }
   first_ = false;
   return reading.result == ValueReading::Result::Speed;
@@ -292,8 +292,9 @@ std::string_view CommandLine::speedText(float speed) {
 }
 
 // The note comes after the line it is about, also where both streams are one terminal.
-void CommandLine::noteUnread(const InputLine& value, const ValueReading& reading) {
-  if (reading.unreadLength == 0) return;
+void CommandLine::noteReading(const InputLine& value, const ValueReading& reading) {
+  const std::string_view dropped = reading.droppedText();
+  if (reading.unreadLength == 0 && dropped.empty()) return;
   const auto quote = [this](std::string_view text, std::uint64_t length) {
     escaper_.append(line_, text, length, NoteColumns, TextEscaper::Quotes::Double);
   };
@@ -302,9 +303,17 @@ void CommandLine::noteUnread(const InputLine& value, const ValueReading& reading
   quote(value.start, value.length);
   line_ += ": read as ";
   line_ += DecimalText::shortest(reading.estimate.numberRead);
-  line_ += "; ";
-  quote(reading.unread, reading.unreadLength);
-  line_ += " is not part of the number\n";
+  if (!dropped.empty()) {
+    line_ += " (";
+    line_ += dropped;
+    line_ += ')';
+  }
+  if (reading.unreadLength != 0) {
+    line_ += "; ";
+    quote(reading.unread, reading.unreadLength);
+    line_ += " is not part of the number";
+  }
+  line_ += '\n';
   errors_.write(line_);
   errors_.flush();
 }

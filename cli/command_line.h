@@ -96,7 +96,9 @@ class CommandLine {
   // The tab, the result and the line end that follow a value.
   std::string_view resultText(const ValueReading& reading);
   std::string_view speedText(float speed);
-  void noteUnread(const InputLine& value, const ValueReading& reading);
+  // On standard error, where the number read is not all the value says: what was not part
+  // of it, or why a number typed is read as 0.
+  void noteReading(const InputLine& value, const ValueReading& reading);
   // One line on standard error, if it can be written at all.
   void report(std::string_view what, std::string_view detail = {}) noexcept;
 

@@ -258,6 +258,9 @@ std::string Explanation::of(const InputLine& value, const ValueReading& reading)
 // The number, and what follows it that is not part of it.
 void Explanation::numberRead(std::string& text, const ValueReading& reading) const {
   line(text, "Number read", DecimalText::shortest(reading.estimate.numberRead));
+  if (const std::string_view dropped = reading.droppedText(); !dropped.empty()) {
+    line(text, "Read as 0", dropped);
+  }
   if (reading.unreadLength == 0) return;
   constexpr std::string_view NotPart = " (not part of the number)";
   line(text, "Not read",

@@ -35,6 +35,22 @@ ValueReading::Result resultOf(const LineEstimate& estimate) {
 
 }  // namespace
 
+std::string_view ValueReading::droppedText() const {
+  switch (estimate.typed.dropped) {
+    case TypedNumber::Dropped::No:
+      return {};
+    case TypedNumber::Dropped::TooManyDigits:
+      return "it has more than 18 digits";
+    case TypedNumber::Dropped::ExponentWithoutDigits:
+      return "its exponent has no digits";
+    case TypedNumber::Dropped::PowerOutOfRange:
+      return "its power of ten is beyond E-306 to E+306";
+    case TypedNumber::Dropped::RadixBeyond16Bits:
+      return "its radix form is beyond 16 bits";
+  }
+  return {};
+}
+
 ValueReading::ValueReading(const InputLine& value)
     : result(value.text ? Result::NotANumber : Result::NotText),
       estimate(value.text ? LineEstimate::of(value.start) : LineEstimate{}) {

@@ -30,6 +30,10 @@ struct ValueReading {
   std::string_view unread;
   std::uint64_t unreadLength = 0;
 
+  // Why a number that was typed is read as 0 ("it has more than 18 digits"); empty when the
+  // number read is the one typed.
+  std::string_view droppedText() const;
+
  private:
   // Made where it is returned, its estimate too: a copy would read the number's long double
   // back through memory, which costs more than the rest of the reading.

@@ -56,7 +56,8 @@ TypedNumber parseRadix(std::string_view text, std::size_t& pos) {
       value = 0;
     }
   }
-  if (!anyDigit || tooLarge) return {};
+  if (!anyDigit) return {};
+  if (tooLarge) return {.dropped = TypedNumber::Dropped::RadixBeyond16Bits};
   const auto number = static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
   return {number < 0, static_cast<std::uint64_t>(number < 0 ? -number : number), 0};
 }
@@ -116,16 +117,18 @@ TypedNumber parseDecimal(std::string_view text, std::size_t& pos) {
     ++pos;
     bool exponentNegative = false;
     if (at(pos) == '+' || at(pos) == '-') exponentNegative = at(pos++) == '-';
-    if (!isDigit(at(pos))) return {};
+    if (!isDigit(at(pos))) return {.dropped = TypedNumber::Dropped::ExponentWithoutDigits};
     for (; isDigit(at(pos)); ++pos) {
       if (exponent < 1'000'000) exponent = exponent * 10 + (at(pos) - '0');
     }
     if (exponentNegative) exponent = -exponent;
   }
-  if (digitCount > MaxDigits) return {};
+  if (digitCount > MaxDigits) return {.dropped = TypedNumber::Dropped::TooManyDigits};
 
   const long effective = exponent - fractionDigits;
-  if (effective < -MaxExponent || effective > MaxExponent) return {};
+  if (effective < -MaxExponent || effective > MaxExponent) {
+    return {.dropped = TypedNumber::Dropped::PowerOutOfRange};
+  }
   return {negative, digits, effective};
 }
 

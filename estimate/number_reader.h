@@ -17,9 +17,19 @@ namespace wheelbase {
 // The number is kept as typed, digits and a power of ten, and its value worked out with a
 // 64-bit significand from that.
 struct TypedNumber {
+  // Why a number that was typed is read as 0 all the same.
+  enum class Dropped : std::uint8_t {
+    No,
+    TooManyDigits,          // more than 18
+    ExponentWithoutDigits,  // "5E", "5E+"
+    PowerOutOfRange,        // the effective exponent beyond -306 to 306
+    RadixBeyond16Bits,      // "&H10000"
+  };
+
   bool negative = false;
   std::uint64_t digits = 0;  // every digit typed, as one whole number (5.86: 586)
   long exponent = 0;         // the power of ten the digits are scaled by (5.86: -2)
+  Dropped dropped = Dropped::No;
 
   long double value() const;
 };

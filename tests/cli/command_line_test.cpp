@@ -111,10 +111,17 @@ const struct ValueCase {
     {"-5", "-5", "out of range", ""},
     {"0", "0", "out of range", ""},
     {"&H0", "&H0", "out of range", ""},
-    {"&HFFFFF", "&HFFFFF", "out of range", ""},  // beyond 16 bits: read as 0
-    {"1E", "1E", "out of range", ""},            // a broken exponent: read as 0
-    {"123456789012345678", "123456789012345678", "out of range", ""},    // 18 digits: read
-    {"1234567890123456789", "1234567890123456789", "out of range", ""},  // 19: read as 0
+    // typed, but read as 0: the note says why
+    {"&HFFFFF", "&HFFFFF", "out of range",
+     "\"&HFFFFF\": read as 0 (its radix form is beyond 16 bits)"},
+    {"1E", "1E", "out of range", "\"1E\": read as 0 (its exponent has no digits)"},
+    {"5E+ x", "5E+ x", "out of range",
+     "\"5E+ x\": read as 0 (its exponent has no digits); \"x\" is not part of the number"},
+    {"5E-400", "5E-400", "out of range",
+     "\"5E-400\": read as 0 (its power of ten is beyond E-306 to E+306)"},
+    {"123456789012345678", "123456789012345678", "out of range", ""},  // 18 digits: read
+    {"1234567890123456789", "1234567890123456789", "out of range",
+     "\"1234567890123456789\": read as 0 (it has more than 18 digits)"},
     {"1E39", "1E39", "too large", ""},
     {"", "", "not a number", ""},
     {"abc", "abc", "not a number", ""},
@@ -603,7 +610,12 @@ TEST(CommandLine, EveryExplanationNamesItsDecisionWithinEightyColumns) {
        {"  Stored as W       none: beyond the largest single-precision value,",
         "  Result            too large (on the screen: run-time error 6)"}},
       {"1E-40", {"  Stored as W       about 1e-40 (single precision; exactly, 150 characters)"}},
-      {std::string(300, '7'), {"  Number read       0"}},
+      // a number typed but read as 0 says why
+      {std::string(300, '7'),
+       {"  Number read       0\n  Read as 0         it has more than 18 digits\n"}},
+      {"5E+ x",
+       {"  Number read       0\n  Read as 0         its exponent has no digits\n"
+        "  Not read          \"x\" (not part of the number)\n"}},
       {"5,1",
        {"  Number read       5\n  Not read          \",1\" (not part of the number)\n"
         "  Stored as W       5 "}},

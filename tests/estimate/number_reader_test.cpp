@@ -120,9 +120,11 @@ TEST(NumberReading, KeepsTheDigitsAsTypedAndTheirPowerOfTen) {
       {"&O17", {false, 15, 0}},
       {"999999999999999999", {false, 999'999'999'999'999'999, 0}},
       {"1234567890.12345678", {false, 123'456'789'012'345'678, -8}},
-      {"1234567890.123456789", {}},  // more digits than the reader keeps: it reads 0
-      {"5E307", {}},
-      {"5E", {}},
+      // typed, but read as 0, and why
+      {"1234567890.123456789", {.dropped = TypedNumber::Dropped::TooManyDigits}},
+      {"5E307", {.dropped = TypedNumber::Dropped::PowerOutOfRange}},
+      {"5E", {.dropped = TypedNumber::Dropped::ExponentWithoutDigits}},
+      {"&H10000", {.dropped = TypedNumber::Dropped::RadixBeyond16Bits}},
       {"-", {}},
       {"x", {}},
   };
@@ -133,6 +135,7 @@ TEST(NumberReading, KeepsTheDigitsAsTypedAndTheirPowerOfTen) {
     EXPECT_EQ(typed.negative, c.typed.negative);
     EXPECT_EQ(typed.digits, c.typed.digits);
     EXPECT_EQ(typed.exponent, c.typed.exponent);
+    EXPECT_EQ(typed.dropped, c.typed.dropped);
     position = 0;
     EXPECT_EQ(typed.value(), readNumber(c.line, position));
   }
