@@ -129,7 +129,7 @@ TypedNumber parseDecimal(std::string_view text, std::size_t& pos) {
   if (effective < -MaxExponent || effective > MaxExponent) {
     return {.dropped = TypedNumber::Dropped::PowerOutOfRange};
   }
-  return {negative, digits, effective};
+  return {negative, digits, static_cast<int>(effective)};
 }
 
 TypedNumber parseNumber(std::string_view text, std::size_t& position) {

@@ -28,7 +28,9 @@ struct TypedNumber {
 
   bool negative = false;
   std::uint64_t digits = 0;  // every digit typed, as one whole number (5.86: 586)
-  long exponent = 0;         // the power of ten the digits are scaled by (5.86: -2)
+  // The power of ten the digits are scaled by (5.86: -2); an int, so that the reason below
+  // fits beside it and a number read is 24 bytes, copied as three words.
+  int exponent = 0;
   Dropped dropped = Dropped::No;
 
   long double value() const;
