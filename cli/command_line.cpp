@@ -209,7 +209,8 @@ int CommandLine::selfTest() {
     const auto percent = static_cast<int>(test.progress() * 100);
     if (showProgress && percent != shown) {
       shown = percent;
-      errors_.write("\rwheelbase-speed: self-test, " + std::to_string(percent) + "% of the values");
+      errors_.write("\r" + std::string(Diagnostic::Prefix) + "self-test, " +
+                    std::to_string(percent) + "% of the values");
       errors_.flush();
     }
   }
