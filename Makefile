@@ -23,12 +23,12 @@ EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 .PHONY: run build test sanitize-test fuzz bench windows windows-test web web-one web-serve web-test web-bench web-browser dist dist-check install uninstall clean
 
 run: build
-	@$(RELEASE)/wheelbase-speed
+	@"$(RELEASE)/wheelbase-speed"
 
 build:
 	@tools/ensure-packages.sh build
-	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(RELEASE) -j $(JOBS) >/dev/null
+	@cmake -S . -B "$(RELEASE)" -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build "$(RELEASE)" -j $(JOBS) >/dev/null
 
 test:
 	@tools/ensure-packages.sh test
@@ -135,12 +135,12 @@ dist-check:
 # The program (stripped) and its manual page under $(DESTDIR)$(PREFIX); the build's manifest
 # keeps what went where, and uninstall removes exactly that.
 install: build
-	@DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)" --strip
+	@DESTDIR="$(DESTDIR)" cmake --install "$(RELEASE)" --prefix "$(PREFIX)" --strip
 
 uninstall:
-	@test -f $(RELEASE)/install_manifest.txt || { echo "nothing installed from $(RELEASE)" >&2; exit 1; }
-	@sed 's|^|$(DESTDIR)|' $(RELEASE)/install_manifest.txt | xargs -d '\n' rm -f --
-	@echo "removed: $$(sed 's|^|$(DESTDIR)|' $(RELEASE)/install_manifest.txt | tr '\n' ' ')"
+	@test -f "$(RELEASE)/install_manifest.txt" || { echo "nothing installed from $(RELEASE)" >&2; exit 1; }
+	@sed 's|^|$(DESTDIR)|' "$(RELEASE)/install_manifest.txt" | xargs -d '\n' rm -f --
+	@echo "removed: $$(sed 's|^|$(DESTDIR)|' "$(RELEASE)/install_manifest.txt" | tr '\n' ' ')"
 
 clean:
 	@rm -rf build $(DIST)
