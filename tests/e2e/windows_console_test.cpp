@@ -33,7 +33,10 @@ const std::vector<std::string> WineVariables = [] {
 // The program under wine, as a shell command.
 std::string underWine(const std::string& arguments) {
   std::string command;
-  for (const std::string& variable : WineVariables) command += shellQuoted(variable) + " ";
+  for (const std::string& variable : WineVariables) {
+    const std::size_t name = variable.find('=') + 1;
+    command += variable.substr(0, name) + shellQuoted(variable.substr(name)) + " ";
+  }
   return command + "wine " + shellQuoted(WBS_BINARY) + arguments;
 }
 
