@@ -20,8 +20,8 @@
 #include <string>
 #include <thread>
 
-#include "console/clock.h"
-#include "console/text_screen.h"
+#include "screen/clock.h"
+#include "screen/text_screen.h"
 
 namespace wheelbase {
 namespace {
