@@ -20,7 +20,7 @@ WEB_PORT ?= 8080
 # own folder of node modules.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: run build test test-build load-test sanitize-test fuzz bench windows windows-test web web-one web-serve web-test web-test-build web-bench web-browser dist dist-check install uninstall clean
+.PHONY: run build test test-build load-test sanitize-test extended-test fuzz bench windows windows-test web web-one web-serve web-test web-test-build web-bench web-browser dist dist-check install uninstall clean
 
 run: build
 	@"$(RELEASE)/wheelbase-speed"
@@ -48,6 +48,13 @@ sanitize-test:
 	@cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWBS_TESTS=ON -DWBS_SANITIZE=ON >/dev/null
 	@cmake --build $(SANITIZE) -j $(JOBS) >/dev/null
 	@ctest --test-dir $(SANITIZE) -j $(JOBS) --output-on-failure --timeout 240
+
+# The program's own extended arithmetic, where the compiler's long double has fewer than 64
+# significand bits: the unit tests with it, and a build that asks for it and one whose long
+# double is binary64 validate themselves and answer as the release program does.
+extended-test: build
+	@tools/ensure-packages.sh test
+	@tools/extended-test.sh "$(RELEASE)/wheelbase-speed" build/extended $(JOBS)
 
 fuzz:
 	@tools/ensure-packages.sh fuzz

@@ -206,7 +206,7 @@ void computation(std::string& text, const LineEstimate& estimate) {
   line(text, "Formula", c.formula);
   substitution(text, c, DecimalText::exact(w));
   const std::string significand =
-      " (" + std::to_string(std::numeric_limits<long double>::digits) + "-bit significand";
+      " (" + std::to_string(ExtendedArithmetic::SignificandBits) + "-bit significand";
   expansion(text, "Extended result", DecimalText::exact(estimate.extended),
             significand + ", before the store)", significand + ")");
   expansion(text, "Stored speed", DecimalText::exact(estimate.speed) + " mph",

@@ -130,6 +130,8 @@ std::string SelfTest::record(const LocalDateTime& ranAt) const {
       text, "Built for:",
       std::string(BuildIdentity::Platform) + ", " + std::string(BuildIdentity::Compiler));
   appendLabelled(text, "Run:", dateTime(ranAt));
+  appendLabelled(
+      text, "Arithmetic:", std::string(ExtendedArithmetic::Name) + " (the model's extended steps)");
   appendLabelled(text, "Model:", std::string(SpeedEstimator::Study));
   text += "\nEvery single-precision reduction from 0.0099999998 (the entry 0.01) to 13,\n" +
           grouped(SpeedSweep::Size) +

@@ -30,7 +30,7 @@ LineEstimate LineEstimate::of(std::string_view line) {
     case FormulaCase::Case3:
       estimate.outcome = Outcome::Speed;
       estimate.extended = SpeedEstimator::extended(estimate.formulaCase, *stored);
-      estimate.speed = static_cast<float>(estimate.extended);
+      estimate.speed = toSingle(estimate.extended);
       break;
   }
   return estimate;

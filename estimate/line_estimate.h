@@ -22,13 +22,13 @@ struct LineEstimate {
   static LineEstimate of(std::string_view line);
 
   TypedNumber typed;  // the number as typed, 0 where none was read
-  long double numberRead = 0;
+  Extended numberRead{};
   std::size_t readTo = 0;  // where the reader stopped: at the end of the number
                            // and one comma
   float stored = 0;        // the reduction W, unless TooLarge
   FormulaCase formulaCase = FormulaCase::BelowRange;
-  long double extended = 0;  // mph, for Speed: the formula's result before the store
-  float speed = 0;           // mph, for Speed: that result stored
+  Extended extended{};  // mph, for Speed: the formula's result before the store
+  float speed = 0;      // mph, for Speed: that result stored
   Outcome outcome = Outcome::OutOfRange;
 };
 

@@ -64,26 +64,26 @@ TypedNumber parseRadix(std::string_view text, std::size_t& pos) {
 
 // 10^0 to 10^27, each exact with a 64-bit significand (5^27 is below 2^64): what the squaring
 // below gives for them, without its chain of products on the way to every number read.
-constexpr std::array<long double, 28> ExactPowersOfTen = [] {
-  std::array<long double, 28> powers{};
-  long double power = 1;
-  for (long double& entry : powers) {
+constexpr std::array<Extended, 28> ExactPowersOfTen = [] {
+  std::array<Extended, 28> powers{};
+  Extended power(std::uint64_t{1});
+  for (Extended& entry : powers) {
     entry = power;
-    power *= 10;
+    power = power * Extended(std::uint64_t{10});
   }
   return powers;
 }();
 
 // 10^n with a 64-bit significand; exact up to 10^27.
-long double powerOfTen(long n) {
+Extended powerOfTen(long n) {
   if (n >= 0 && n < static_cast<long>(ExactPowersOfTen.size())) {
     return ExactPowersOfTen[static_cast<std::size_t>(n)];
   }
-  long double result = 1;
-  long double square = 10;
+  Extended result(std::uint64_t{1});
+  Extended square(std::uint64_t{10});
   for (; n > 0; n >>= 1) {
-    if (n & 1) result *= square;
-    square *= square;
+    if (n & 1) result = result * square;
+    square = square * square;
   }
   return result;
 }
@@ -139,8 +139,8 @@ TypedNumber parseNumber(std::string_view text, std::size_t& position) {
 
 }  // namespace
 
-long double TypedNumber::value() const {
-  long double magnitude = static_cast<long double>(digits);
+Extended TypedNumber::value() const {
+  Extended magnitude(digits);
   magnitude = exponent < 0 ? magnitude / powerOfTen(-exponent) : magnitude * powerOfTen(exponent);
   return negative ? -magnitude : magnitude;
 }

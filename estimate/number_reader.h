@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "estimate/extended.h"
+
 namespace wheelbase {
 
 // Reads the number that starts at `position` in a typed line, after any blanks, as the numeric
@@ -33,19 +35,19 @@ struct TypedNumber {
   int exponent = 0;
   Dropped dropped = Dropped::No;
 
-  long double value() const;
+  Extended value() const;
 };
 TypedNumber readTypedNumber(std::string_view line, std::size_t& position);
-inline long double readNumber(std::string_view line, std::size_t& position) {
+inline Extended readNumber(std::string_view line, std::size_t& position) {
   return readTypedNumber(line, position).value();
 }
 
 // The value stored in single precision, rounded to nearest; nothing when its magnitude rounds
 // beyond the largest single-precision value (an overflow). Inline, so that the value goes
 // from the reader to the store in a register.
-inline std::optional<float> storeSingle(long double value) {
-  const float stored = static_cast<float>(value);
-  if (std::isinf(stored) && !std::isinf(value)) return std::nullopt;
+inline std::optional<float> storeSingle(const Extended& value) {
+  const float stored = toSingle(value);
+  if (std::isinf(stored) && !isInfinite(value)) return std::nullopt;
   return stored;
 }
 

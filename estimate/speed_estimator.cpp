@@ -1,18 +1,15 @@
 #include "estimate/speed_estimator.h"
 
-#include <limits>
-
 namespace wheelbase {
 namespace {
 
-// The steps need at least the 64-bit significand of the x87 format (Linux and Windows on x86).
-static_assert(std::numeric_limits<long double>::digits >= 64);
+// The steps need at least the 64-bit significand of the x87 format.
+static_assert(ExtendedArithmetic::SignificandBits >= 64);
 
 // The model's decimal constants are doubles (the double nearest each decimal) and enter the
 // extended-precision steps with their exact double values.
-
-constexpr long double wide(double constant) {
-  return static_cast<long double>(constant);
+Extended wide(double constant) {
+  return Extended(constant);
 }
 
 // Each formula is written one operation a statement, in the order the model rounds them: every
@@ -20,25 +17,25 @@ constexpr long double wide(double constant) {
 // multiply and an add (-ffp-contract=off), which would skip a rounding.
 
 // S = (W x 0.4 + 13) + W^2 x 0.2
-long double case1(long double w) {
-  long double a = w * wide(0.4);
-  a = a + 13;
-  long double b = w * w;
+Extended case1(Extended w) {
+  Extended a = w * wide(0.4);
+  a = a + wide(13);
+  Extended b = w * w;
   b = b * wide(0.2);
   return a + b;
 }
 
 // S = W x 2.5 + 7.5
-long double case2(long double w) {
-  const long double a = w * wide(2.5);
+Extended case2(Extended w) {
+  const Extended a = w * wide(2.5);
   return a + wide(7.5);
 }
 
 // S = (5183.333 - W x 762.308) + W^2 x 28.205
-long double case3(long double w) {
-  long double a = w * wide(762.308);
+Extended case3(Extended w) {
+  Extended a = w * wide(762.308);
   a = wide(5183.333) - a;
-  long double b = w * w;
+  Extended b = w * w;
   b = b * wide(28.205);
   return a + b;
 }
@@ -54,19 +51,19 @@ FormulaCase SpeedEstimator::selectCase(float wheelbaseReduction) {
   return FormulaCase::AboveRange;
 }
 
-long double SpeedEstimator::extended(FormulaCase formulaCase, float wheelbaseReduction) {
+Extended SpeedEstimator::extended(FormulaCase formulaCase, float wheelbaseReduction) {
   switch (formulaCase) {
     case FormulaCase::Case1:
-      return case1(wheelbaseReduction);
+      return case1(Extended(wheelbaseReduction));
     case FormulaCase::Case2:
-      return case2(wheelbaseReduction);
+      return case2(Extended(wheelbaseReduction));
     case FormulaCase::Case3:
-      return case3(wheelbaseReduction);
+      return case3(Extended(wheelbaseReduction));
     case FormulaCase::BelowRange:
     case FormulaCase::AboveRange:
       break;
   }
-  return 0;
+  return Extended();
 }
 
 }  // namespace wheelbase

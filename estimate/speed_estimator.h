@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "estimate/extended.h"
+
 namespace wheelbase {
 
 // The outcome of the range tests: outside the model below or above, or one of its three cases.
@@ -25,10 +27,10 @@ class SpeedEstimator {
   static FormulaCase selectCase(float wheelbaseReduction);
   // The speed for Case1, Case2 or Case3, carried with a 64-bit significand to the end of the
   // formula; 0 outside the range, where there is no formula.
-  static long double extended(FormulaCase formulaCase, float wheelbaseReduction);
+  static Extended extended(FormulaCase formulaCase, float wheelbaseReduction);
   // That speed rounded to single precision once, when it is stored.
   static float evaluate(FormulaCase formulaCase, float wheelbaseReduction) {
-    return static_cast<float>(extended(formulaCase, wheelbaseReduction));
+    return toSingle(extended(formulaCase, wheelbaseReduction));
   }
 };
 

@@ -62,6 +62,9 @@ TEST(SelfTest, TheProgramPassesAndTheRecordSaysWhatWasCheckedWhereAndWhen) {
                 std::string(BuildIdentity::Compiler));
   EXPECT_EQ(lineStarting(record, "Run:"),
             "Run:          2026-12-24 09:05:07 local time (UTC+01:00)");
+  EXPECT_EQ(
+      lineStarting(record, "Arithmetic:"),
+      "Arithmetic:   " + std::string(ExtendedArithmetic::Name) + " (the model's extended steps)");
   EXPECT_NE(record.find("86,780,151 values"), std::string::npos) << record;
   EXPECT_EQ(lineStarting(record, "Fingerprint:"), "Fingerprint:  expected c58a99e0ec609806");
   EXPECT_EQ(lineStarting(record, "              computed"),

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "tests/support/extended_value.h"
+
 namespace wheelbase {
 namespace {
 
@@ -45,12 +47,13 @@ TEST(ExactSpeed, AgreesWithTheProgramsExtendedStepsWithinTheStoringOfW) {
   for (std::uint64_t thousandths = 10; thousandths <= 13'000; ++thousandths) {
     const TypedNumber typed{false, thousandths, -3};
     const ExactSpeed exact = ExactSpeed::of(typed);
-    const float stored = static_cast<float>(typed.value());
+    const float stored = toSingle(typed.value());
     const FormulaCase formulaCase = SpeedEstimator::selectCase(stored);
     if (formulaCase != exact.formulaCase) continue;  // only at a limit stored off its side
     ASSERT_TRUE(exact.speed);
     const double byHand = std::stod(exact.speed->text());
-    const double byProgram = static_cast<double>(SpeedEstimator::extended(formulaCase, stored));
+    const double byProgram =
+        static_cast<double>(testing::asLongDouble(SpeedEstimator::extended(formulaCase, stored)));
     EXPECT_NEAR(byHand, byProgram, byHand * 1e-6) << exact.typed.text();
   }
 }

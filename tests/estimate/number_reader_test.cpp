@@ -8,13 +8,14 @@
 #include <string>
 
 #include "tests/support/case_label.h"
+#include "tests/support/extended_value.h"
 
 namespace wheelbase {
 namespace {
 
 long double numberFrom(std::string_view typed) {
   std::size_t position = 0;
-  return readNumber(typed, position);
+  return testing::asLongDouble(readNumber(typed, position));
 }
 
 struct NumberCase {
@@ -99,7 +100,7 @@ TEST(NumberReading, StopsAtTheEndOfTheNumberAndLooksNoFurther) {
   } cases[] = {{"12 , 7x", 12, 2}, {"  5.1abc", 5.1L, 5}, {"1,500", 1, 1}, {"x", 0, 0}};
   for (const auto& c : cases) {
     std::size_t position = 0;
-    EXPECT_EQ(readNumber(c.line, position), c.value) << c.line;
+    EXPECT_EQ(testing::asLongDouble(readNumber(c.line, position)), c.value) << c.line;
     EXPECT_EQ(position, c.end) << c.line;
   }
 }
@@ -149,7 +150,7 @@ TEST(StoreSingle, RoundsToNearestAndGivesNothingOnOverflow) {
                {-4e38L, true}, {1e306L, true}, {1e-40L, false}, {0, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<double>(c.value));
-    const std::optional<float> stored = storeSingle(c.value);
+    const std::optional<float> stored = storeSingle(testing::asExtended(c.value));
     if (c.overflows) {
       EXPECT_FALSE(stored);
     } else {
@@ -160,11 +161,13 @@ TEST(StoreSingle, RoundsToNearestAndGivesNothingOnOverflow) {
   // of two store; the halfway point itself rounds to infinity.
   const long double largest = std::numeric_limits<float>::max();
   const long double halfway = largest + std::ldexp(1.0L, 103);
-  EXPECT_EQ(storeSingle(largest), std::numeric_limits<float>::max());
-  EXPECT_EQ(storeSingle(std::nextafter(halfway, 0.0L)), std::numeric_limits<float>::max());
-  EXPECT_FALSE(storeSingle(halfway));
-  EXPECT_EQ(storeSingle(0.01L), 0.0099999998f);
-  EXPECT_LT(static_cast<double>(*storeSingle(0.01L)), 0.01);
+  using testing::asExtended;
+  EXPECT_EQ(storeSingle(asExtended(largest)), std::numeric_limits<float>::max());
+  EXPECT_EQ(storeSingle(asExtended(std::nextafter(halfway, 0.0L))),
+            std::numeric_limits<float>::max());
+  EXPECT_FALSE(storeSingle(asExtended(halfway)));
+  EXPECT_EQ(storeSingle(asExtended(0.01L)), 0.0099999998f);
+  EXPECT_LT(static_cast<double>(*storeSingle(asExtended(0.01L))), 0.01);
 }
 
 }  // namespace

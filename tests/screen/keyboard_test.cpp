@@ -6,6 +6,7 @@
 
 #include "estimate/line_estimate.h"
 #include "screen/runtime_error.h"
+#include "tests/support/extended_value.h"
 #include "tests/support/fakes.h"
 
 namespace wheelbase {
@@ -45,7 +46,9 @@ class KeyboardTest : public ::testing::Test {
         keyboard.runEntry({.prompt = prompt, .questionMark = questionMark, .endLine = endLine}));
   }
   // The number the entry's estimate reads from the typed line.
-  static long double numberIn(std::string_view line) { return LineEstimate::of(line).numberRead; }
+  static long double numberIn(std::string_view line) {
+    return testing::asLongDouble(LineEstimate::of(line).numberRead);
+  }
 
   testing::CountingDisplay display;
   TextScreen screen{80, 25, display};
