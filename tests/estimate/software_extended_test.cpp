@@ -194,6 +194,14 @@ TEST(SoftwareExtended, IsWrittenInDecimalAsTheLongDoubleOfTheSameValue) {
   }
   for (long double speed = 13; speed < 40; speed = speed * 1.0371L + 0.013L)
     values.push_back(speed);
+  // Powers of two, whose place below is half as wide as the one above; and whole numbers
+  // near 1.5e21, whose last place is 128, beside a round decimal that lies exactly halfway
+  // to the next value: it reads back as the one of them with the even significand.
+  for (int power = -300; power <= 300; power += 7) values.push_back(std::ldexp(1.0L, power));
+  for (long double round = 1500000000000001e6L; round < 1500000000000040e6L; round += 2e6L) {
+    values.push_back(round - 64);
+    values.push_back(round + 64);
+  }
   for (const long double value : values) {
     EXPECT_EQ(DecimalText::shortest(softwareOf(value)), DecimalText::shortest(value))
         << std::hexfloat << value;
