@@ -8,6 +8,7 @@ TEST := build/test
 SANITIZE := build/sanitize
 
 WINDOWS := build/windows
+AARCH64 := build/aarch64
 WEB := build/web
 # The one version, the project's; every release file is named with it.
 VERSION := $(shell sed -n 's/^project(wheelbase-speed VERSION \([^ )]*\).*/\1/p' CMakeLists.txt)
@@ -20,7 +21,7 @@ WEB_PORT ?= 8080
 # own folder of node modules.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: run build test test-build load-test sanitize-test extended-test fuzz bench windows windows-test web web-one web-serve web-test web-test-build web-bench web-browser dist dist-check install uninstall clean
+.PHONY: run build test test-build load-test sanitize-test extended-test aarch64 aarch64-test fuzz bench windows windows-test web web-one web-serve web-test web-test-build web-bench web-browser dist dist-check install uninstall clean
 
 run: build
 	@"$(RELEASE)/wheelbase-speed"
@@ -68,8 +69,11 @@ bench:
 	@tools/ensure-packages.sh bench
 	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DWBS_BENCH=ON >/dev/null
 	@cmake --build build/bench -j $(JOBS) >/dev/null
+	@cmake -S . -B build/bench-software -DCMAKE_BUILD_TYPE=Release -DWBS_SOFTWARE_EXTENDED=ON >/dev/null
+	@cmake --build build/bench-software -j $(JOBS) --target wheelbase-speed >/dev/null
 	@build/bench/bench/wheelbase_bench build/bench/wheelbase-speed build/bench/bench/minimal_title \
-	  build/bench/bench/minimal_speeds build/bench/bench/minimal_speed_line
+	  build/bench/bench/minimal_speeds build/bench/bench/minimal_speed_line \
+	  build/bench-software/wheelbase-speed
 
 # The Windows program, cross-built: one .exe that needs nothing but Windows.
 windows:
@@ -81,6 +85,19 @@ windows:
 windows-test:
 	@tools/ensure-packages.sh windows-test
 	@tools/windows-test.sh $(WINDOWS) $(TEST) $(JOBS)
+
+# The ARM (aarch64) Linux program, cross-built: static, like the x86-64 one.
+aarch64:
+	@tools/ensure-packages.sh aarch64
+	@cmake -S . -B $(AARCH64) -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Release -Wno-dev >/dev/null
+	@cmake --build $(AARCH64) -j $(JOBS) --target wheelbase-speed >/dev/null
+	@echo $(AARCH64)/wheelbase-speed
+
+# The ARM program under qemu: its unit tests, self-test and command line, and one full-screen
+# run in a pseudo-terminal.
+aarch64-test: build test-build
+	@tools/ensure-packages.sh aarch64-test
+	@tools/aarch64-test.sh $(AARCH64)-test "$(RELEASE)/wheelbase-speed" $(TEST) $(JOBS)
 
 # The web page: build/web/ holds everything it needs (index.html, its style sheet and scripts,
 # the program's script with its wasm inside, the terminal widget), to open from the disk or

@@ -36,6 +36,7 @@ std::string programPath;
 std::string minimalPath;
 std::string minimalSpeedsPath;
 std::string minimalSpeedLinePath;
+std::string softwareProgramPath;  // the program built with its own extended arithmetic
 
 PtySession::Options options(const std::string& binary) {
   PtySession::Options o;
@@ -308,7 +309,7 @@ std::optional<long> systemCallsOfARun(int keys) {
       std::filesystem::temp_directory_path() /
       ("wheelbase-bench-calls-" + std::to_string(getpid()) + ".txt");
   PtySession::Options o = options(programPath);
-  o.wrapper = "strace -f -c -o " + summary.string();
+  o.wrapper = std::vector<std::string>{"strace", "-f", "-c", "-o", summary.string()};
   {
     PtySession session(o);
     if (!session.waitFor(titleShown)) return std::nullopt;
@@ -472,11 +473,69 @@ void commandLineStartFigure() {
          "<= 1.1 times", ratio <= 1.1);
 }
 
+// The program's own extended arithmetic against the compiler's x87 one: what each costs per
+// value in the self-test's sweep (the model on every reduction in range) and on the command
+// line (a number read, the model, a line written). The software type serves only where the
+// compiler has no such type, and there it must keep the self-test within seconds and the
+// command line within a few times the native pace.
+void extendedArithmeticFigures() {
+  constexpr double SweepValues = 86'780'151;
+  constexpr std::size_t Values = 1'000'000;
+  const std::filesystem::path input = valuesFile(Values);
+  const std::filesystem::path output = input.string() + ".out";
+  const auto perValue = [&](const std::string& program, const std::vector<std::string>& arguments,
+                            const std::filesystem::path& from, double values) {
+    std::vector<double> nanoseconds;
+    for (int run = 0; run < 3; ++run) {
+      const std::optional<double> seconds = secondsOn(program, arguments, from, output);
+      if (!seconds) return std::optional<double>();
+      nanoseconds.push_back(*seconds / values * 1e9);
+    }
+    return std::optional<double>(median(nanoseconds));
+  };
+  const struct {
+    const char* figure;
+    std::vector<std::string> arguments;
+    std::filesystem::path input;
+    double values;
+    double most;  // times the native cost
+  } figures[] = {
+      {"software extended arithmetic, self-test per value",
+       {"--self-test"},
+       "/dev/null",
+       SweepValues,
+       30},
+      {"software extended arithmetic, command line per value",
+       {"-"},
+       input,
+       static_cast<double>(Values),
+       3},
+  };
+  for (const auto& f : figures) {
+    const std::optional<double> native = perValue(programPath, f.arguments, f.input, f.values);
+    const std::optional<double> software =
+        perValue(softwareProgramPath, f.arguments, f.input, f.values);
+    const std::string goal = format("<= %.0f times", f.most);
+    if (!native || !software) {
+      report(f.figure, "a program did not run to its end", goal, false);
+      continue;
+    }
+    const double ratio = *software / *native;
+    report(f.figure,
+           format("%.1f ns", *software) + format(", x87 %.1f ns", *native) +
+               format(": %.1f times", ratio),
+           goal, ratio <= f.most);
+  }
+  for (const auto& path : {input, output}) std::filesystem::remove(path);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: %s PROGRAM MINIMAL_TITLE MINIMAL_SPEEDS MINIMAL_SPEED_LINE\n",
+  if (argc != 6) {
+    std::fprintf(stderr,
+                 "usage: %s PROGRAM MINIMAL_TITLE MINIMAL_SPEEDS MINIMAL_SPEED_LINE "
+                 "SOFTWARE_EXTENDED_PROGRAM\n",
                  argv[0]);
     return 2;
   }
@@ -484,6 +543,7 @@ int main(int argc, char** argv) {
   minimalPath = argv[2];
   minimalSpeedsPath = argv[3];
   minimalSpeedLinePath = argv[4];
+  softwareProgramPath = argv[5];
   commandLineFigure();
   commandLineStartFigure();
   screenFigures();
@@ -491,6 +551,7 @@ int main(int argc, char** argv) {
   echoFigure();
   keySystemCallsFigure();
   idleFigures();
+  extendedArithmeticFigures();
 
   std::size_t width = 0;
   for (const Row& row : table) width = std::max(width, row.figure.size());

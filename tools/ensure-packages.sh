@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages a task needs are installed: with apt-get when running as
 # root, otherwise it prints the exact command and fails.
-#   tools/ensure-packages.sh build|test|fuzz|bench|windows|windows-test|web|web-test|dist|dist-check
+#   tools/ensure-packages.sh build|test|fuzz|bench|windows|windows-test|aarch64|aarch64-test|web|web-test|dist|dist-check
 set -euo pipefail
 
 # what is looked for (a command or a file) and the package that brings it
@@ -14,6 +14,12 @@ bench=("${test[@]}" "cc gcc")
 # the Windows program cross-built, and tested under wine (googletest's sources for its tests)
 windows=("${build[@]}" "x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix")
 windows_test=("${test[@]}" "${windows[@]:${#build[@]}}" "wine wine" "/usr/lib/wine/wine64 wine64"
+              "/usr/src/googletest/CMakeLists.txt googletest")
+
+# the ARM program cross-built, and tested under qemu's user-mode emulation (googletest's
+# sources for its tests)
+aarch64=("${build[@]}" "aarch64-linux-gnu-g++ g++-aarch64-linux-gnu")
+aarch64_test=("${test[@]}" "${aarch64[@]:${#build[@]}}" "qemu-aarch64-static qemu-user-static"
               "/usr/src/googletest/CMakeLists.txt googletest")
 
 # the web page, and its tests in a real browser (the npm packages come from package.json)
@@ -36,12 +42,14 @@ case "${1:-}" in
   bench) wanted=("${bench[@]}") ;;
   windows) wanted=("${windows[@]}") ;;
   windows-test) wanted=("${windows_test[@]}") ;;
+  aarch64) wanted=("${aarch64[@]}") ;;
+  aarch64-test) wanted=("${aarch64_test[@]}") ;;
   web) wanted=("${web[@]}") ;;
   web-test) wanted=("${web_test[@]}") ;;
   dist) wanted=("${dist[@]}") ;;
   # diffoscope alone recommends tools for every format there is: only what is listed.
   dist-check) wanted=("${dist_check[@]}"); options=(--no-install-recommends) ;;
-  *) echo "usage: $0 build|test|fuzz|bench|windows|windows-test|web|web-test|dist|dist-check" >&2; exit 2 ;;
+  *) echo "usage: $0 build|test|fuzz|bench|windows|windows-test|aarch64|aarch64-test|web|web-test|dist|dist-check" >&2; exit 2 ;;
 esac
 
 missing=()
