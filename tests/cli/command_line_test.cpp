@@ -66,18 +66,24 @@ LocalDateTime dayOfTheRun() {
   return {2026, 12, 24, 9, 5, 7, 60};
 }
 
+// How the machines' command lines differ, as their platforms say it.
+constexpr CommandLineConventions PosixConventions{"Ctrl+D", ""};
+constexpr CommandLineConventions WindowsConventions{"Ctrl+Z and Enter", "/?"};
+// What a platform says the build is.
+constexpr BuildIdentity Build{"a test system", "a test compiler 1.0"};
+
 // The program's streams in memory, and how a machine writes and reads its command line.
 struct Machine {
   StringOutput output;
   StringOutput errors;
   ListInput input{{}};
   InputCodeset codeset;  // UTF-8
-  CommandLine::Conventions conventions = CommandLine::Posix;
+  CommandLineConventions conventions = PosixConventions;
 
   Outcome run(std::vector<std::string> arguments) {
     std::vector<std::string_view> views(arguments.begin(), arguments.end());
     const int status =
-        CommandLine({output, errors, input}, codeset, conventions, dayOfTheRun).run(views);
+        CommandLine({output, errors, input}, codeset, {conventions, Build, dayOfTheRun}).run(views);
     return {status, output.text(), errors.text()};
   }
 };
@@ -281,12 +287,12 @@ TEST(CommandLine, OptionsAndUsageErrors) {
 // values end there; on both, the help fits a console of 80 columns without a wrapped line.
 TEST(CommandLine, EachMachineHasItsOwnConventions) {
   const struct {
-    CommandLine::Conventions conventions;
+    CommandLineConventions conventions;
     std::string typedEnd;
     bool slashHelp;
   } machines[] = {
-      {CommandLine::Posix, "end with Ctrl+D.", false},
-      {CommandLine::Windows, "end with Ctrl+Z and Enter.", true},
+      {PosixConventions, "end with Ctrl+D.", false},
+      {WindowsConventions, "end with Ctrl+Z and Enter.", true},
   };
   for (const auto& m : machines) {
     SCOPED_TRACE(m.typedEnd);
@@ -656,9 +662,8 @@ TEST(CommandLine, AnExplainedValueIsNeverCutInsideACharacter) {
 TEST(CommandLine, VersionNamesTheBuildAndTheLicence) {
   const Outcome result = run({"--version"});
   EXPECT_EQ(result.status, CommandLine::Status::AllSpeeds);
-  EXPECT_EQ(result.output, "wheelbase-speed " + std::string(CommandLine::Version) + "\nBuilt for " +
-                               std::string(BuildIdentity::Platform) + " with " +
-                               std::string(BuildIdentity::Compiler) +
+  EXPECT_EQ(result.output, "wheelbase-speed " + std::string(CommandLine::Version) +
+                               "\nBuilt for a test system with a test compiler 1.0"
                                ".\nCopyright the wheelbase-speed authors; MIT licence.\n");
   EXPECT_EQ(result.errors, "");
 }
