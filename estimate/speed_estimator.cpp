@@ -12,31 +12,17 @@ Extended wide(double constant) {
   return Extended(constant);
 }
 
-// Each formula is written one operation a statement, in the order the model rounds them: every
-// step rounds to the 64-bit significand, and the build keeps the compiler from fusing a
-// multiply and an add (-ffp-contract=off), which would skip a rounding.
-
-// S = (W x 0.4 + 13) + W^2 x 0.2
-Extended case1(Extended w) {
-  Extended a = w * wide(0.4);
-  a = a + wide(13);
+// S = (W x linear + constant) + W^2 x square, one operation a statement, in the order the model
+// rounds them: every step rounds to the 64-bit significand, and the build keeps the compiler
+// from fusing a multiply and an add (-ffp-contract=off), which would skip a rounding. A
+// negative linear constant makes the first part the subtraction the study writes (5183.333 -
+// W x 762.308, the same rounding), and a square constant of 0 adds an exact 0 to a speed that
+// is never 0 (case 2, S = W x 2.5 + 7.5).
+Extended worked(const SpeedEstimator::Formula& formula, Extended w) {
+  Extended a = w * wide(formula.linear.value());
+  a = a + wide(formula.constant.value());
   Extended b = w * w;
-  b = b * wide(0.2);
-  return a + b;
-}
-
-// S = W x 2.5 + 7.5
-Extended case2(Extended w) {
-  const Extended a = w * wide(2.5);
-  return a + wide(7.5);
-}
-
-// S = (5183.333 - W x 762.308) + W^2 x 28.205
-Extended case3(Extended w) {
-  Extended a = w * wide(762.308);
-  a = wide(5183.333) - a;
-  Extended b = w * w;
-  b = b * wide(28.205);
+  b = b * wide(formula.square.value());
   return a + b;
 }
 
@@ -52,18 +38,8 @@ FormulaCase SpeedEstimator::selectCase(float wheelbaseReduction) {
 }
 
 Extended SpeedEstimator::extended(FormulaCase formulaCase, float wheelbaseReduction) {
-  switch (formulaCase) {
-    case FormulaCase::Case1:
-      return case1(Extended(wheelbaseReduction));
-    case FormulaCase::Case2:
-      return case2(Extended(wheelbaseReduction));
-    case FormulaCase::Case3:
-      return case3(Extended(wheelbaseReduction));
-    case FormulaCase::BelowRange:
-    case FormulaCase::AboveRange:
-      break;
-  }
-  return Extended();
+  const Formula* formula = formulaOf(formulaCase);
+  return formula != nullptr ? worked(*formula, Extended(wheelbaseReduction)) : Extended();
 }
 
 }  // namespace wheelbase
