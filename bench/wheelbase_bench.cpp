@@ -41,7 +41,7 @@ std::string softwareProgramPath;  // the program built with its own extended ari
 PtySession::Options options(const std::string& binary) {
   PtySession::Options o;
   o.binary = binary;
-  o.wrapper = "";
+  o.wrapper = std::vector<std::string>{};
   return o;
 }
 

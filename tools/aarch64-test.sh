@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The ARM (aarch64) program, cross-built, under qemu's user-mode emulation: its unit tests
 # (CTest runs them through the toolchain's emulator), its self-test, the command line byte
-# for byte as the x86-64 program answers it, and one full-screen run in a pseudo-terminal by
-# the build machine's end-to-end suite.
+# for byte as the x86-64 program answers it (its explanations too, but for the number read
+# and the extended result, which its binary128 long double holds with 113 bits), and one
+# full-screen run in a pseudo-terminal by the build machine's end-to-end suite.
 #   tools/aarch64-test.sh AARCH64_BUILD X86_64_PROGRAM LINUX_TEST_BUILD JOBS
 set -euo pipefail
 arm=$1 reference=$2 linux=$3 jobs=$4
@@ -21,7 +22,7 @@ record=$("$emulator" "$program" --self-test) || { echo "$record"; echo "$program
 grep -q 'computed c58a99e0ec609806  passed' <<<"$record"
 grep -q '^Built for:    Linux ARM64, GCC ' <<<"$record" || { echo "$record"; echo "$program: not named as ARM" >&2; exit 1; }
 echo "$program: validation PASSED under qemu in $((SECONDS - started)) s"
-tools/same-answers.sh "$reference" "$emulator" "$program"
+tools/same-answers.sh --other-extended "$reference" "$emulator" "$program"
 
 cmake --build "$linux" -j "$jobs" --target e2e_tests >/dev/null
 WBS_E2E_WRAPPER=$emulator WBS_E2E_BINARY=$PWD/$program WBS_E2E_SLOWDOWN=4 "$linux/tests/e2e_tests" \

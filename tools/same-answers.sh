@@ -3,9 +3,19 @@
 # entry's line and its explanation in full, and the status each run ends with. The entries
 # are those every suite holds and the reader's extremes (the most digits, the powers of ten
 # at either end, the largest single value and beyond, ties of the store, signs of zero).
-#   tools/same-answers.sh REFERENCE_PROGRAM COMMAND...   (COMMAND: the program, or an
-#                                                          emulator and the program)
+# With --other-extended, the program carries the number read and the model's steps with a
+# wider significand (binary128): its explanations then differ in the lines that show those
+# values in full, the number read and the extended result, which are left out.
+#   tools/same-answers.sh [--other-extended] REFERENCE_PROGRAM COMMAND...
+#     (COMMAND: the program, or an emulator and the program)
 set -euo pipefail
+explained=(cat)
+if [[ $1 == --other-extended ]]; then
+  # the label's line, and the lines of digits that go on from it
+  explained=(awk '/^  (Number read|Extended result)/ { skip = 1; next }
+                  skip && /^    [0-9]/ { next } { skip = 0; print }')
+  shift
+fi
 reference=$1
 shift
 entries=()
@@ -18,7 +28,7 @@ entries+=(123456789012345678E-20 999999999999999999 1E306 1E-306 9.99E-307 3.402
 
 answers() {
   local status=0
-  "$@" --explain -- "${entries[@]}" || status=$?
+  "$@" --explain -- "${entries[@]}" | "${explained[@]}" || status=$?
   echo "status $status"
   status=0
   "$@" -- "${entries[@]}" 2>&1 || status=$?
