@@ -38,9 +38,9 @@ int runWithArguments(std::span<const std::string_view> arguments) {
         &viewer);
   }
   typename CommandLineMachine::Streams streams;
-  return CommandLine(
-             {streams.output(), streams.errors(), streams.input()}, streams.codeset(),
-             {CommandLineMachine::Conventions, CommandLineMachine::Build, WallClock::localDateTime})
+  return CommandLine({streams.output(), streams.errors(), streams.input()}, streams.codeset(),
+                     {CommandLineMachine::Conventions, CommandLineMachine::Build,
+                      WallClock::localDateTime, CommandLineMachine::runningCopy})
       .run(arguments);
 }
 

@@ -219,7 +219,7 @@ int CommandLine::selfTest() {
     errors_.write("\r" + std::string(ProgressColumns, ' ') + "\r");
     errors_.flush();
   }
-  output_.write(test.record(startedAt, machine_.build));
+  output_.write(test.record(startedAt, machine_.build, machine_.runningCopy()));
   return test.status();
 }
 

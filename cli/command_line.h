@@ -14,6 +14,7 @@
 #include "host/build_identity.h"
 #include "host/command_line_conventions.h"
 #include "host/local_date_time.h"
+#include "host/running_copy.h"
 
 namespace wheelbase {
 
@@ -36,7 +37,8 @@ class CommandLine {
   struct Machine {
     CommandLineConventions conventions;
     BuildIdentity build;
-    LocalDateTimeSource now;  // the wall clock, for the self-test's record
+    LocalDateTimeSource now;        // the wall clock, for the self-test's record
+    RunningCopySource runningCopy;  // the program file and the system, for the record
   };
 
   struct Streams {

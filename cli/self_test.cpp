@@ -59,6 +59,27 @@ void appendLabelled(std::string& text, std::string_view label, std::string_view 
   appendLine(text, line + std::string(value));
 }
 
+// A value that may run past the line (a browser's user agent) goes on below, from the same
+// column, broken at blanks where it can be. What the system says is shown as plain ASCII:
+// anything else in it, a control character among them, reads as '?'.
+void appendWrapped(std::string& text, std::string_view label, std::string_view value) {
+  std::string plain;
+  for (const char c : value) plain += c >= ' ' && c <= '~' ? c : '?';
+  constexpr std::size_t Room = 80 - LabelWidth;
+  std::string_view rest = plain;
+  do {
+    std::size_t cut = rest.size();
+    if (cut > Room) {
+      const std::size_t blank = rest.rfind(' ', Room);
+      cut = blank != std::string_view::npos && blank > 0 ? blank : Room;
+    }
+    appendLabelled(text, label, rest.substr(0, cut));
+    label = "";
+    rest.remove_prefix(cut);
+    if (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  } while (!rest.empty());
+}
+
 std::string_view caseName(FormulaCase formulaCase) {
   switch (formulaCase) {
     case FormulaCase::BelowRange:
@@ -121,12 +142,16 @@ bool SelfTest::passed() const {
   return true;
 }
 
-std::string SelfTest::record(const LocalDateTime& ranAt, const BuildIdentity& build) const {
+std::string SelfTest::record(const LocalDateTime& ranAt, const BuildIdentity& build,
+                             const RunningCopy& copy) const {
   const bool fingerprintPassed = sweep_.fingerprint() == SpeedSweep::ExpectedFingerprint;
   std::string text = std::string(BuildIdentity::Program) + " " +
                      std::string(BuildIdentity::Version) + ": validation of this copy\n";
   appendLabelled(text,
                  "Built for:", std::string(build.platform) + ", " + std::string(build.compiler));
+  appendWrapped(
+      text, "SHA-256:", copy.programSha256.empty() ? "none: " + copy.noHash : copy.programSha256);
+  appendWrapped(text, "System:", copy.system);
   appendLabelled(text, "Run:", dateTime(ranAt));
   appendLabelled(
       text, "Arithmetic:", std::string(ExtendedArithmetic::Name) + " (the model's extended steps)");

@@ -10,6 +10,7 @@
 #include "estimate/worked_example.h"
 #include "host/build_identity.h"
 #include "host/local_date_time.h"
+#include "host/running_copy.h"
 
 namespace wheelbase {
 
@@ -40,8 +41,10 @@ class SelfTest {
   // Once finished: whether the fingerprint and every example came out as built in.
   bool passed() const;
   int status() const { return passed() ? Status::Passed : Status::Failed; }
-  // Once finished: the validation record of the copy `build`, each line within 80 columns.
-  std::string record(const LocalDateTime& ranAt, const BuildIdentity& build) const;
+  // Once finished: the validation record of the copy `build`, whose file and system are
+  // `copy`, each line within 80 columns.
+  std::string record(const LocalDateTime& ranAt, const BuildIdentity& build,
+                     const RunningCopy& copy) const;
 
  private:
   bool examplePassed(std::size_t index) const;

@@ -9,6 +9,7 @@
 #include "host/build_identity.h"
 #include "host/command_line_conventions.h"
 #include "platform/posix/posix_platform.h"
+#include "platform/posix/posix_running_copy.h"
 #include "platform/posix/posix_streams.h"
 
 #define WBS_TEXT_OF(x) #x
@@ -46,6 +47,10 @@ struct Machine {
 #endif
   static constexpr BuildIdentity Build{System, Compiler};
   static constexpr CommandLineConventions Conventions{"Ctrl+D", ""};
+
+  static RunningCopy runningCopy() {
+    return PosixRunningCopy::find();
+  }
 
   static std::vector<std::string> arguments(int argc, char** argv) {
     return {argv + 1, argv + argc};

@@ -43,8 +43,9 @@ std::string answer(std::string_view value, std::vector<std::string_view> argumen
   TextInMemory errors;
   OneLine input(value);
   // The page speaks UTF-8, and its form has no typed input to end.
-  CommandLine({output, errors, input}, InputCodeset{},
-              {Machine::Conventions, Machine::Build, WallClock::localDateTime})
+  CommandLine(
+      {output, errors, input}, InputCodeset{},
+      {Machine::Conventions, Machine::Build, WallClock::localDateTime, Machine::runningCopy})
       .run(arguments);
   return output.text() + errors.text();
 }

@@ -8,6 +8,7 @@
 #include "host/build_identity.h"
 #include "host/command_line_conventions.h"
 #include "platform/web/web_platform.h"
+#include "platform/web/web_running_copy.h"
 
 #if __has_include(<emscripten/version.h>)
 #include <emscripten/version.h>
@@ -29,6 +30,8 @@ struct Machine {
   static constexpr BuildIdentity Build{System, Compiler};
   // The form has no typed input to end and no switch of its own.
   static constexpr CommandLineConventions Conventions{"Ctrl+D", ""};
+
+  static RunningCopy runningCopy() { return WebRunningCopy::find(); }
 };
 
 }  // namespace wheelbase

@@ -31,7 +31,8 @@ double PageSelfTest::advance(int count) {
 }
 
 std::string PageSelfTest::record() {
-  return run ? run->test.record(run->startedAt, Machine::Build) : std::string();
+  return run ? run->test.record(run->startedAt, Machine::Build, Machine::runningCopy())
+             : std::string();
 }
 
 int PageSelfTest::status() {

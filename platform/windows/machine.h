@@ -10,6 +10,7 @@
 #include "host/command_line_conventions.h"
 #include "platform/windows/windows_arguments.h"
 #include "platform/windows/windows_platform.h"
+#include "platform/windows/windows_running_copy.h"
 #include "platform/windows/windows_streams.h"
 
 #define WBS_TEXT_OF(x) #x
@@ -44,6 +45,10 @@ struct Machine {
   // Typed values end as a console ends its input; /? asks for the help, as Windows' own
   // commands do.
   static constexpr CommandLineConventions Conventions{"Ctrl+Z and Enter", "/?"};
+
+  static RunningCopy runningCopy() {
+    return WindowsRunningCopy::find();
+  }
 
   // As Unicode: the C runtime's are in the ANSI code page.
   static std::vector<std::string> arguments(int, char**) {

@@ -71,6 +71,11 @@ constexpr CommandLineConventions PosixConventions{"Ctrl+D", ""};
 constexpr CommandLineConventions WindowsConventions{"Ctrl+Z and Enter", "/?"};
 // What a platform says the build is.
 constexpr BuildIdentity Build{"a test system", "a test compiler 1.0"};
+// What a platform finds of the copy that runs.
+RunningCopy testCopy() {
+  return {"9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08", "",
+          "Test 1.0 x86_64"};
+}
 
 // The program's streams in memory, and how a machine writes and reads its command line.
 struct Machine {
@@ -83,7 +88,8 @@ struct Machine {
   Outcome run(std::vector<std::string> arguments) {
     std::vector<std::string_view> views(arguments.begin(), arguments.end());
     const int status =
-        CommandLine({output, errors, input}, codeset, {conventions, Build, dayOfTheRun}).run(views);
+        CommandLine({output, errors, input}, codeset, {conventions, Build, dayOfTheRun, testCopy})
+            .run(views);
     return {status, output.text(), errors.text()};
   }
 };

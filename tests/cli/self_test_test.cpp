@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/build_identity.h"
+#include "host/running_copy.h"
 
 namespace wheelbase {
 namespace {
@@ -15,6 +16,9 @@ namespace {
 constexpr LocalDateTime RunAt{2026, 12, 24, 9, 5, 7, 60};
 // What a platform says the build is.
 constexpr BuildIdentity Build{"a test system", "a test compiler 1.0"};
+// What a platform finds of the copy that runs.
+const RunningCopy Copy{"9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08", "",
+                       "Linux 6.1.0-18-amd64 x86_64"};
 
 SelfTest finished(SelfTest test) {
   while (!test.finished()) test.advance(SelfTest::Slice);
@@ -56,12 +60,14 @@ TEST(SelfTest, TheProgramPassesAndTheRecordSaysWhatWasCheckedWhereAndWhen) {
   EXPECT_TRUE(test.passed());
   EXPECT_EQ(test.status(), SelfTest::Status::Passed);
   EXPECT_DOUBLE_EQ(test.progress(), 1.0);
-  const std::string record = test.record(RunAt, Build);
+  const std::string record = test.record(RunAt, Build, Copy);
   expectPlainText(record);
   EXPECT_TRUE(record.starts_with("wheelbase-speed " + std::string(BuildIdentity::Version)));
   EXPECT_EQ(lineStarting(record, "Built for:"), "Built for:    a test system, a test compiler 1.0");
   EXPECT_EQ(lineStarting(record, "Run:"),
             "Run:          2026-12-24 09:05:07 local time (UTC+01:00)");
+  EXPECT_EQ(lineStarting(record, "SHA-256:"), "SHA-256:      " + Copy.programSha256);
+  EXPECT_EQ(lineStarting(record, "System:"), "System:       Linux 6.1.0-18-amd64 x86_64");
   EXPECT_EQ(
       lineStarting(record, "Arithmetic:"),
       "Arithmetic:   " + std::string(ExtendedArithmetic::Name) + " (the model's extended steps)");
@@ -93,8 +99,32 @@ TEST(SelfTest, TheRecordGivesTheTimeZoneOfTheRun) {
   for (const auto& zone : zones) {
     LocalDateTime at = RunAt;
     at.utcOffsetMinutes = zone.offset;
-    EXPECT_TRUE(lineStarting(test.record(at, Build), "Run:").ends_with(zone.shown)) << zone.shown;
+    EXPECT_TRUE(lineStarting(test.record(at, Build, Copy), "Run:").ends_with(zone.shown))
+        << zone.shown;
   }
+}
+
+// Where there is no file to hash (the page) the record says why; a long system (a browser's
+// user agent) goes on below from the same column, broken at blanks; what is not plain ASCII
+// in it reads as '?', so that nothing the system says can reach a terminal raw.
+TEST(SelfTest, TheRecordSaysWhyNoFileIsHashedAndKeepsTheSystemWithinTheLines) {
+  const RunningCopy page{"", "the page has no program file to hash",
+                         "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) "
+                         "HeadlessChrome/120.0.6099.224 Safari/537.36\x1b[2J\xc3\xa9"};
+  const std::string record = finished(SelfTest()).record(RunAt, Build, page);
+  expectPlainText(record);
+  const std::vector<std::string> lines = linesOf(record);
+  std::size_t row = 0;
+  while (row < lines.size() && !lines[row].starts_with("System:")) ++row;
+  ASSERT_LT(row + 1, lines.size()) << record;
+  EXPECT_EQ(lineStarting(record, "SHA-256:"),
+            "SHA-256:      none: the page has no program file to hash");
+  EXPECT_EQ(lines[row],
+            "System:       Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like");
+  EXPECT_EQ(lines[row + 1],
+            "              Gecko) HeadlessChrome/120.0.6099.224 Safari/537.36?[2J??");
+  EXPECT_TRUE(lines[row + 2].starts_with("Run:")) << record;
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
 }
 
 // The check can fail: a computation that differs from the program's in the speed of one
@@ -107,7 +137,7 @@ TEST(SelfTest, AComputationThatDiffersInASingleValueFails) {
   }));
   EXPECT_FALSE(test.passed());
   EXPECT_EQ(test.status(), SelfTest::Status::Failed);
-  const std::string record = test.record(RunAt, Build);
+  const std::string record = test.record(RunAt, Build, Copy);
   expectPlainText(record);
   EXPECT_EQ(lineStarting(record, "Fingerprint:"), "Fingerprint:  expected c58a99e0ec609806");
   const std::string computed = lineStarting(record, "              computed");
@@ -125,7 +155,7 @@ TEST(SelfTest, AWorkedExampleComputedWronglyFailsAndItsExpectedResultIsShown) {
     return estimate;
   }));
   EXPECT_FALSE(test.passed());
-  const std::string record = test.record(RunAt, Build);
+  const std::string record = test.record(RunAt, Build, Copy);
   expectPlainText(record);
   const std::vector<std::string> lines = linesOf(record);
   std::size_t row = 0;

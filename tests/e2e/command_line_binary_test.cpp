@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/shell_quoted.h"
+
 namespace wheelbase::testing {
 namespace {
 
@@ -284,8 +286,21 @@ TEST(CommandLineBinary, ValuesAreEscapedForTheLocale) {
   }
 }
 
+// The first line a shell command writes, without its end.
+std::string firstLineOf(const std::string& command) {
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return "";
+  char line[4096] = {};
+  const bool read = std::fgets(line, sizeof line, pipe) != nullptr;
+  pclose(pipe);
+  std::string text = read ? line : "";
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
 // Into a file, the record alone: no line of progress where nobody watches; the time of the
-// run in the time zone the environment gives.
+// run in the time zone the environment gives; the program file's hash as sha256sum gives it,
+// and the system as uname names it.
 TEST(CommandLineBinary, SelfTestWritesItsRecordAndNothingElseWithoutATerminal) {
   PipedProgram program({"--self-test"}, {.environment = {"TZ=IST-5:30"}});
   EXPECT_EQ(program.finish(), 0);
@@ -297,6 +312,12 @@ TEST(CommandLineBinary, SelfTestWritesItsRecordAndNothingElseWithoutATerminal) {
                                  "[0-9]{2}:[0-9]{2}:[0-9]{2} local time \\(UTC\\+05:30\\)\n")))
       << program.output;
   EXPECT_NE(program.output.find("computed c58a99e0ec609806  passed\n"), std::string::npos);
+  const std::string hash = firstLineOf("sha256sum < " + shellQuoted(WBS_BINARY));
+  EXPECT_NE(program.output.find("\nSHA-256:      " + hash.substr(0, 64) + "\n"), std::string::npos)
+      << program.output;
+  EXPECT_NE(program.output.find("\nSystem:       " + firstLineOf("uname -srm") + "\n"),
+            std::string::npos)
+      << program.output;
 }
 
 // The platform says what the program was built for and with; the first line stays the name

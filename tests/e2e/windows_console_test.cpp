@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -334,12 +335,22 @@ TEST(WindowsConsole, TheSelfTestMakesThePosixProgramsChecksAndNamesItsBuild) {
   EXPECT_TRUE(windows.output.ends_with("\nResult:       PASSED\n")) << windows.output;
   EXPECT_NE(windows.output.find("\nBuilt for:    Windows x86-64, GCC "), std::string::npos)
       << windows.output;
-  // Only the build and the time of the run differ.
+  // The .exe's own hash, as sha256sum gives it, and the version of Windows that wine plays.
+  const Ran hash = run("sha256sum < " + shellQuoted(WBS_BINARY));
+  EXPECT_NE(windows.output.find("\nSHA-256:      " + hash.output.substr(0, 64) + "\n"),
+            std::string::npos)
+      << windows.output;
+  EXPECT_TRUE(std::regex_search(windows.output,
+                                std::regex("\nSystem: +Windows [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+      << windows.output;
+  // Only the build, its file, the system and the time of the run differ.
   const auto checks = [](const std::string& record) {
     std::istringstream lines(record);
     std::string kept;
     for (std::string line; std::getline(lines, line);) {
-      if (!line.starts_with("Built for:") && !line.starts_with("Run:")) kept += line + "\n";
+      const bool ofTheCopy = line.starts_with("Built for:") || line.starts_with("SHA-256:") ||
+                             line.starts_with("System:") || line.starts_with("Run:");
+      if (!ofTheCopy) kept += line + "\n";
     }
     return kept;
   };

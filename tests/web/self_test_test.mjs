@@ -54,8 +54,13 @@ describe('the validation', () => {
     const lines = done.record.trimEnd().split('\n');
     assert.match(lines[0], /^wheelbase-speed [0-9.]+: validation of this copy$/);
     assert.match(lines[1], /^Built for: +the web \(WebAssembly\), Emscripten [0-9.]+$/);
-    assert.match(lines[2], /^Run: +[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8} local time \(UTC[+-][0-9]{2}:[0-9]{2}\)$/);
-    assert.equal(lines[3], "Arithmetic:   binary128 (the model's extended steps)");
+    assert.equal(lines[2], 'SHA-256:      none: the page has no program file to hash');
+    const agent = await page.evaluate(() => navigator.userAgent);
+    const system = lines.slice(3).join('\n').split('\nRun:')[0].replace(/\n +/g, ' ');
+    assert.equal(system, `System:       ${agent}`);
+    const run = lines.findIndex(line => line.startsWith('Run:'));
+    assert.match(lines[run], /^Run: +[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8} local time \(UTC[+-][0-9]{2}:[0-9]{2}\)$/);
+    assert.equal(lines[run + 1], "Arithmetic:   binary128 (the model's extended steps)");
     assert.ok(lines.includes('              computed c58a99e0ec609806  passed'), done.record);
     assert.equal(lines.at(-1), 'Result:       PASSED');
     for (const line of lines) assert.ok(line.length <= 80, line);
