@@ -22,6 +22,7 @@ fail() { echo "dist-check: $*" >&2; exit 1; }
 
 # The French locale, made from the locales package's sources into a folder of the check's own
 # (LOCPATH), so that the machine's locales stay as they are.
+mkdir "$b/locales"
 localedef -i fr_FR -f UTF-8 "$b/locales/fr_FR.UTF-8"
 [[ $(LOCPATH=$b/locales LC_ALL=fr_FR.UTF-8 locale decimal_point 2>&1) == , ]] ||
   fail "the French locale could not be made"
