@@ -27,7 +27,8 @@ localedef -i fr_FR -f UTF-8 "$b/locales/fr_FR.UTF-8"
 [[ $(LOCPATH=$b/locales LC_ALL=fr_FR.UTF-8 locale decimal_point 2>&1) == , ]] ||
   fail "the French locale could not be made"
 
-# fresh_path FOLDER: a PATH on which git is missing until apt-get installs it. FOLDER/bin holds
+# fresh_path FOLDER: a PATH on which git is missing until apt-get installs it (FOLDER without a
+# blank: the build tools take make by its path unquoted). FOLDER/bin holds
 # every program of the folders on PATH that hold git, but git and apt-get; its apt-get records
 # what it is asked in FOLDER/apt-get.log and, asked to install git, puts git there.
 fresh_path() {
@@ -82,9 +83,9 @@ same() {
 
 build "$a" 022 TZ=UTC LC_ALL=C.UTF-8
 if [[ $(id -u) -eq 0 ]]; then
-  build "$b" 002 TZ=Pacific/Auckland LC_ALL=fr_FR.UTF-8 LOCPATH="$b/locales" PATH="$(fresh_path "$b/fresh")"
-  [[ $(head -n 2 "$b/fresh/apt-get.log") == $'update -qq\ninstall -y -qq git' ]] ||
-    fail "the set-up did not update the package lists and install git: $(cat "$b/fresh/apt-get.log")"
+  build "$b" 002 TZ=Pacific/Auckland LC_ALL=fr_FR.UTF-8 LOCPATH="$b/locales" PATH="$(fresh_path "$a/fresh")"
+  [[ $(head -n 2 "$a/fresh/apt-get.log") == $'update -qq\ninstall -y -qq git' ]] ||
+    fail "the set-up did not update the package lists and install git: $(cat "$a/fresh/apt-get.log")"
   echo "the second build found git only once the set-up had installed it"
 else
   echo "(the second build finds git from the start: the set-up installs only as root)"
