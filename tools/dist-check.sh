@@ -59,7 +59,8 @@ build() {
     tail -n 40 "$1/dist.log" >&2
     fail "the build in $1 failed"
   fi
-  echo "built in $1 (umask $2, ${*:3}) in $((SECONDS - started)) s"
+  local settings=("${@:3}")
+  echo "built in $1 (umask $2, ${settings[*]/#PATH=*/git missing at first}) in $((SECONDS - started)) s"
 }
 
 # same FIRST SECOND [NAME]: the two folders hold the same files, byte for byte, but NAME (and
