@@ -110,9 +110,8 @@ web-browser: web
 # The release files in dist/, dated by the sources so that every build of them gives the same
 # bytes (the last commit, or the date the source tarball carries), all or none: the source
 # tarball, the Debian package built from it, the Windows zip, the page in one file, and their
-# checksums.
+# checksums. The script installs the packages itself, before it reads the date.
 dist:
-	@tools/ensure-packages.sh dist
 	@tools/dist.sh $(VERSION) "$(DIST)" $(JOBS) "$(WINDOWS)" "$(WEB_ONE)/$(SINGLE_PAGE)"
 
 # Two builds of the last commit's release files, in clones at other paths, at other times,

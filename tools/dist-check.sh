@@ -67,7 +67,7 @@ build() {
 # its line in the checksums); diffoscope shows the first file that differs.
 same() {
   local name
-  if cmp -s <(grep -v "  ${3:-/}\$" "$1/SHA256SUMS") <(grep -v "  ${3:-/}\$" "$2/SHA256SUMS"); then
+  if cmp -s <(awk -v skip="${3:-}" '$2 != skip' "$1/SHA256SUMS") <(awk -v skip="${3:-}" '$2 != skip' "$2/SHA256SUMS"); then
     return 0
   fi
   diff "$1/SHA256SUMS" "$2/SHA256SUMS" >&2 || true
