@@ -20,21 +20,28 @@ WEB_PORT ?= 8080
 # own folder of node modules.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: run build test sanitize-test fuzz bench windows windows-test web web-one web-serve web-test web-bench web-browser dist dist-check install uninstall clean
+.PHONY: run build test test-build load-test sanitize-test fuzz bench windows windows-test web web-one web-serve web-test web-test-build web-bench web-browser dist dist-check install uninstall clean
 
 run: build
-	@$(RELEASE)/wheelbase-speed
+	@"$(RELEASE)/wheelbase-speed"
 
 build:
 	@tools/ensure-packages.sh build
-	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(RELEASE) -j $(JOBS) >/dev/null
+	@cmake -S . -B "$(RELEASE)" -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build "$(RELEASE)" -j $(JOBS) >/dev/null
 
-test:
+test: test-build
+	@ctest --test-dir $(TEST) -j $(JOBS) --output-on-failure --timeout 120
+
+test-build:
 	@tools/ensure-packages.sh test
 	@cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWBS_TESTS=ON >/dev/null
 	@cmake --build $(TEST) -j $(JOBS) >/dev/null
-	@ctest --test-dir $(TEST) -j $(JOBS) --output-on-failure --timeout 120
+
+# The end-to-end and browser suites at once, each with three times as many jobs as cores, as
+# on a shared machine: every test must pass there too.
+load-test: test-build web-test-build
+	@tools/load-test.sh $(TEST) $$((3 * $(JOBS)))
 
 sanitize-test:
 	@tools/ensure-packages.sh test
@@ -94,11 +101,18 @@ web-serve: web
 # The page in headless Chromium: the flows and a table of entries, read cell by cell, the
 # windows, the form, the keyboard, the screen reader and axe-core, loading and failing; and,
 # under node, the web build's arithmetic over every entry in range. Then the same on the page
-# in one file, but for what only a folder of files has.
-web-test: web-browser web-one
-	@$(EMSCRIPTEN_ENV) cmake --build build/web-build -j $(JOBS) --target speed_sweep >/dev/null
+# in one file, but for what only a folder of files has; and the windows once with each family
+# of fonts alone, since the page's look must not depend on which fonts a machine has.
+web-test: web-test-build
 	@node --test tests/web/
 	@WBS_WEB=$(WEB_ONE) WBS_PAGE=$(SINGLE_PAGE) node --test tests/web/
+	@for fonts in dejavu liberation; do \
+	  echo "the windows with the $$fonts fonts alone"; \
+	  FONTCONFIG_FILE="$$PWD/tests/web/fonts/$$fonts.conf" node --test tests/web/window_fit_test.mjs || exit 1; \
+	done
+
+web-test-build: web-browser web-one
+	@$(EMSCRIPTEN_ENV) cmake --build build/web-build -j $(JOBS) --target speed_sweep >/dev/null
 
 # The page's own size, the time from loading it to the full title screen, its idle time.
 web-bench: web-browser
@@ -125,12 +139,12 @@ dist-check:
 # The program (stripped) and its manual page under $(DESTDIR)$(PREFIX); the build's manifest
 # keeps what went where, and uninstall removes exactly that.
 install: build
-	@DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)" --strip
+	@DESTDIR="$(DESTDIR)" cmake --install "$(RELEASE)" --prefix "$(PREFIX)" --strip
 
 uninstall:
-	@test -f $(RELEASE)/install_manifest.txt || { echo "nothing installed from $(RELEASE)" >&2; exit 1; }
-	@sed 's|^|$(DESTDIR)|' $(RELEASE)/install_manifest.txt | xargs -d '\n' rm -f --
-	@echo "removed: $$(sed 's|^|$(DESTDIR)|' $(RELEASE)/install_manifest.txt | tr '\n' ' ')"
+	@test -f "$(RELEASE)/install_manifest.txt" || { echo "nothing installed from $(RELEASE)" >&2; exit 1; }
+	@sed 's|^|$(DESTDIR)|' "$(RELEASE)/install_manifest.txt" | xargs -d '\n' rm -f --
+	@echo "removed: $$(sed 's|^|$(DESTDIR)|' "$(RELEASE)/install_manifest.txt" | tr '\n' ' ')"
 
 clean:
 	@rm -rf build $(DIST)

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "console/diagnostic.h"
-#include "console/notice_key_filter.h"
+#include "host/diagnostic.h"
+#include "screen/notice_key_filter.h"
 
 namespace wheelbase {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "console/clock.h"
-#include "console/keyboard.h"
-#include "console/platform.h"
-#include "console/runtime_error.h"
-#include "console/text_screen.h"
+#include "host/platform.h"
+#include "screen/clock.h"
+#include "screen/keyboard.h"
+#include "screen/runtime_error.h"
+#include "screen/text_screen.h"
 
 namespace wheelbase {
 

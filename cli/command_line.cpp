@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "cli/self_test.h"
-#include "console/diagnostic.h"
 #include "estimate/decimal_text.h"
 #include "estimate/number_picture.h"
 #include "estimate/speed_estimator.h"
+#include "host/diagnostic.h"
 
 namespace wheelbase {
 namespace {

@@ -9,10 +9,10 @@
 #include "cli/build_identity.h"
 #include "cli/explanation.h"
 #include "cli/text_escaper.h"
+#include "cli/text_streams.h"
 #include "cli/value_reading.h"
-#include "console/local_date_time.h"
-#include "console/text_streams.h"
 #include "estimate/number_picture.h"
+#include "host/local_date_time.h"
 
 namespace wheelbase {
 

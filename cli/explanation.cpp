@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "console/runtime_error.h"
 #include "estimate/decimal_text.h"
 #include "estimate/exact_speed.h"
 #include "estimate/number_picture.h"
 #include "estimate/speed_estimator.h"
+#include "screen/runtime_error.h"
 
 namespace wheelbase {
 namespace {

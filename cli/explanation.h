@@ -3,8 +3,8 @@
 #include <string>
 
 #include "cli/text_escaper.h"
+#include "cli/text_streams.h"
 #include "cli/value_reading.h"
-#include "console/text_streams.h"
 
 namespace wheelbase {
 

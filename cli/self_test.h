@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "console/local_date_time.h"
 #include "estimate/line_estimate.h"
 #include "estimate/speed_sweep.h"
 #include "estimate/worked_example.h"
+#include "host/local_date_time.h"
 
 namespace wheelbase {
 

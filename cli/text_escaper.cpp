@@ -5,7 +5,7 @@
 #include <charconv>
 #include <optional>
 
-#include "console/utf8.h"
+#include "screen/utf8.h"
 
 namespace wheelbase {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/input_codeset.h"
+#include "host/input_codeset.h"
 
 namespace wheelbase {
 

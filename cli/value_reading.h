@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/text_streams.h"
+#include "cli/text_streams.h"
 #include "estimate/line_estimate.h"
 
 namespace wheelbase {

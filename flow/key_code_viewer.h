@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/keyboard.h"
-#include "console/platform.h"
-#include "console/text_screen.h"
+#include "host/platform.h"
+#include "screen/keyboard.h"
+#include "screen/text_screen.h"
 
 namespace wheelbase {
 

@@ -1,8 +1,8 @@
 #include "flow/program_flow.h"
 
-#include "console/runtime_error.h"
 #include "flow/result_line.h"
 #include "flow/screen_texts.h"
+#include "screen/runtime_error.h"
 
 namespace wheelbase {
 namespace {

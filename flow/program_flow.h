@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "console/clock.h"
-#include "console/keyboard.h"
-#include "console/text_screen.h"
 #include "estimate/line_estimate.h"
+#include "screen/clock.h"
+#include "screen/keyboard.h"
+#include "screen/text_screen.h"
 
 namespace wheelbase {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/text_screen.h"
+#include "screen/text_screen.h"
 
 namespace wheelbase {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "console/text_screen.h"
+#include "screen/text_screen.h"
 
 namespace wheelbase {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "console/keyboard.h"
-#include "console/runtime_error.h"
-#include "console/text_screen.h"
 #include "estimate/line_estimate.h"
+#include "screen/keyboard.h"
+#include "screen/runtime_error.h"
+#include "screen/text_screen.h"
 #include "vt/glyph_table.h"
 #include "vt/key_decoder.h"
 #include "vt/vt_renderer.h"

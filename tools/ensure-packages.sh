@@ -20,7 +20,9 @@ windows_test=("${test[@]}" "${windows[@]:${#build[@]}}" "wine wine" "/usr/lib/wi
 
 # the web page, and its tests in a real browser (the npm packages come from package.json)
 web=("${build[@]}" "emcc emscripten" "node nodejs" "npm npm" "python3 python3")
-web_test=("${web[@]}" "chromium chromium")
+# the fonts the page names, and a second family the windows are tried with alone
+web_test=("${web[@]}" "chromium chromium" "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf fonts-dejavu-core"
+          "/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf fonts-liberation2")
 
 # the release files: the package by Debian's tools, the zip, the page in one file (groff-base
 # has the groff command; the full groff would bring X11); and the check that two builds give

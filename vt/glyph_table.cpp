@@ -1,7 +1,7 @@
 #include "vt/glyph_table.h"
 
-#include "console/code_page_437.h"
-#include "console/utf8.h"
+#include "screen/code_page_437.h"
+#include "screen/utf8.h"
 
 namespace wheelbase {
 namespace {

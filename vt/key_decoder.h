@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/input_codeset.h"
-#include "console/key_press.h"
-#include "console/platform.h"
+#include "host/input_codeset.h"
+#include "host/key_press.h"
+#include "host/platform.h"
 
 namespace wheelbase {
 

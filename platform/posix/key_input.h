@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "console/platform.h"
+#include "host/platform.h"
 #include "platform/posix/waiter.h"
 #include "vt/key_decoder.h"
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "console/input_codeset.h"
+#include "host/input_codeset.h"
 
 namespace wheelbase {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/platform.h"
-#include "console/text_screen.h"
+#include "host/platform.h"
+#include "screen/text_screen.h"
 #include "vt/glyph_table.h"
 #include "vt/key_decoder.h"
 

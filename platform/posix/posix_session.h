@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "console/local_time_source.h"
-#include "console/platform.h"
+#include "host/local_time_source.h"
+#include "host/platform.h"
 #include "platform/posix/fatal_signal_guard.h"
 #include "platform/posix/key_input.h"
 #include "platform/posix/screen_output.h"

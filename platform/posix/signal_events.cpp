@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "console/platform.h"
+#include "host/platform.h"
 
 namespace wheelbase {
 namespace {

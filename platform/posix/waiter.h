@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "console/event_waiter.h"
-#include "console/platform.h"
+#include "host/event_waiter.h"
+#include "host/platform.h"
 #include "platform/posix/signal_events.h"
 #include "platform/posix/signal_policy.h"
 
@@ -15,7 +15,7 @@ namespace wheelbase {
 // RunInterrupted.
 class Waiter final : public EventWaiter {
  public:
-  Waiter(int terminalFd, SignalEvents& signals, SignalPolicy& policy, DeferredDisplay& display)
+  Waiter(int terminalFd, SignalEvents& signals, SignalPolicy& policy, Display& display)
       : EventWaiter(display), terminalFd_(terminalFd), signals_(signals), policy_(policy) {}
 
   void serveEvents() override { policy_.serve(); }

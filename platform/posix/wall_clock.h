@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/local_date_time.h"
+#include "host/local_date_time.h"
 
 namespace wheelbase {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "console/text_streams.h"
+#include "cli/text_streams.h"
 #include "platform/web/page.h"
 
 namespace wheelbase {

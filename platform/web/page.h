@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "console/local_date_time.h"
+#include "host/local_date_time.h"
 
 namespace wheelbase {
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <optional>
 
-#include "console/event_waiter.h"
-#include "console/platform.h"
+#include "host/event_waiter.h"
+#include "host/platform.h"
 #include "vt/key_decoder.h"
 
 namespace wheelbase {

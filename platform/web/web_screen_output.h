@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "console/deferred_display.h"
-#include "console/platform.h"
-#include "console/text_screen.h"
+#include "host/platform.h"
+#include "screen/deferred_display.h"
+#include "screen/text_screen.h"
 #include "vt/glyph_table.h"
 #include "vt/vt_renderer.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "console/local_time_source.h"
-#include "console/platform.h"
+#include "host/local_time_source.h"
+#include "host/platform.h"
 #include "platform/web/web_key_input.h"
 #include "platform/web/web_screen_output.h"
 #include "platform/web/web_waiter.h"

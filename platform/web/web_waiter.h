@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "console/event_waiter.h"
+#include "host/event_waiter.h"
 #include "platform/web/page.h"
 
 namespace wheelbase {
@@ -12,7 +12,7 @@ namespace wheelbase {
 // no CPU. Nothing comes from outside the page to serve.
 class WebWaiter final : public EventWaiter {
  public:
-  explicit WebWaiter(DeferredDisplay& display) : EventWaiter(display) {}
+  explicit WebWaiter(Display& display) : EventWaiter(display) {}
 
   void serveEvents() override {}
   Instant now() const override { return std::chrono::steady_clock::now(); }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/platform.h"
+#include "host/platform.h"
 
 namespace wheelbase {
 

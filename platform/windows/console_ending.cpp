@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "console/platform.h"
+#include "host/platform.h"
 
 namespace wheelbase {
 namespace {

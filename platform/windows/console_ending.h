@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "console/platform.h"
+#include "host/platform.h"
 
 namespace wheelbase {
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "console/platform.h"
+#include "host/platform.h"
 #include "platform/windows/console_key_queue.h"
 #include "platform/windows/console_output.h"
 #include "platform/windows/console_waiter.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <span>
 
-#include "console/key_press.h"
-#include "console/platform.h"
+#include "host/key_press.h"
+#include "host/platform.h"
 #include "platform/windows/console_key_translator.h"
 
 namespace wheelbase {

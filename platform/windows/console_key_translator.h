@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "console/key_press.h"
+#include "host/key_press.h"
 
 namespace wheelbase {
 

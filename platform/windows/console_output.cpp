@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/code_page_437.h"
+#include "screen/code_page_437.h"
 
 namespace wheelbase {
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "console/deferred_display.h"
-#include "console/platform.h"
-#include "console/text_screen.h"
+#include "host/platform.h"
 #include "platform/windows/console_renderer.h"
+#include "screen/deferred_display.h"
+#include "screen/text_screen.h"
 
 namespace wheelbase {
 

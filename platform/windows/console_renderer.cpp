@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "console/code_page_437.h"
+#include "screen/code_page_437.h"
 
 namespace wheelbase {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "console/frame_emitter.h"
-#include "console/frame_policy.h"
-#include "console/text_screen.h"
+#include "screen/frame_emitter.h"
+#include "screen/frame_policy.h"
+#include "screen/text_screen.h"
 
 namespace wheelbase {
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "console/event_waiter.h"
-#include "console/platform.h"
+#include "host/event_waiter.h"
+#include "host/platform.h"
 #include "platform/windows/console_ending.h"
 #include "platform/windows/console_output.h"
 

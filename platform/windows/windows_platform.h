@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/platform.h"
-#include "console/text_screen.h"
+#include "host/platform.h"
+#include "screen/text_screen.h"
 
 namespace wheelbase {
 

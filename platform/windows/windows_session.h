@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "console/local_time_source.h"
-#include "console/platform.h"
+#include "host/local_time_source.h"
+#include "host/platform.h"
 #include "platform/windows/console_ending.h"
 #include "platform/windows/console_input.h"
 #include "platform/windows/console_mode.h"

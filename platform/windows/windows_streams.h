@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "console/byte_channel.h"
-#include "console/channel_line_input.h"
-#include "console/channel_text_output.h"
-#include "console/input_codeset.h"
+#include "cli/byte_channel.h"
+#include "cli/channel_line_input.h"
+#include "cli/channel_text_output.h"
+#include "host/input_codeset.h"
 #include "platform/windows/console_text.h"
 
 namespace wheelbase {

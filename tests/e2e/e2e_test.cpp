@@ -13,6 +13,7 @@
 
 #include "tests/e2e/screens.h"
 #include "tests/support/pty_session.h"
+#include "tests/support/shell_quoted.h"
 
 namespace wheelbase::testing {
 namespace {
@@ -50,7 +51,7 @@ TEST(EndToEnd, EachScreenChangeIsOneWriteBeforeTheProgramWaits) {
   const std::filesystem::path trace =
       std::filesystem::temp_directory_path() / ("wheelbase-e2e-writes-" + std::to_string(getpid()));
   PtySession::Options options = program();
-  options.wrapper = "strace -y -o " + trace.string() + " -e trace=write,poll,ppoll";
+  options.wrapper = {{"strace", "-y", "-o", trace.string(), "-e", "trace=write,poll,ppoll"}};
 #ifdef WBS_SANITIZED
   // The leak check at the end traces the program's threads, which strace already does.
   options.environment.push_back("ASAN_OPTIONS=detect_leaks=0");
@@ -176,7 +177,7 @@ TEST(EndToEnd, FarewellScreenThenTheProgramEndsByItselfAndRestoresTheTerminal) {
   EXPECT_EQ(*status, 0);
   const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - asked;
   EXPECT_GE(waited.count(), 5.0);
-  EXPECT_LT(waited.count(), 9.0);
+  EXPECT_LT(waited, 5s + session.bound(4s));
   expectRows(session.screen(), farewell);
   expectTerminalGivenBack(session);
   EXPECT_EQ(session.screen().cursorRow(), 22);
@@ -275,7 +276,7 @@ TEST(EndToEnd, WithoutUtf8TheBoxIsDrawnInAscii) {
 }
 
 TEST(EndToEnd, WithoutATerminalItSaysSoAndEndsWithStatus1) {
-  const std::string piped = std::string("echo 5 | ") + WBS_BINARY + " >/dev/null 2>&1";
+  const std::string piped = "echo 5 | " + shellQuoted(program().binary) + " >/dev/null 2>&1";
   const int raw = std::system(piped.c_str());
   ASSERT_TRUE(WIFEXITED(raw));
   EXPECT_EQ(WEXITSTATUS(raw), 1);

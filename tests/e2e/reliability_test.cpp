@@ -93,7 +93,7 @@ TEST(Reliability, TheTerminalGoingAwayInAnyWaitEndsTheProgramWithinOneSecond) {
     bringTo(session, wait);
     const pid_t pid = session.programPid();
     session.closeTerminal();
-    const auto status = session.waitExit(session.underWrapper() ? 10s : 1s);
+    const auto status = session.waitExit(1s);
     ASSERT_TRUE(status.has_value());
     EXPECT_TRUE(*status == 1 || *status == 128 + SIGHUP) << *status;
     EXPECT_TRUE(processGone(pid));
@@ -196,7 +196,7 @@ TEST(Reliability, SigtermAndSighupEndTheProgramAtOnceWhileTheTerminalDoesNotRead
     for (int i = 0; i < 2000 && stalled < 3; ++i) {
       const std::uint64_t before = processCounter(pid, "wchar:");
       session.resize(i % 2 == 0 ? 30 : 25, i % 2 == 0 ? 100 : 80);
-      const auto deadline = std::chrono::steady_clock::now() + 200ms;
+      const auto deadline = std::chrono::steady_clock::now() + session.bound(200ms);
       while (processCounter(pid, "wchar:") < before + 100 &&
              std::chrono::steady_clock::now() < deadline) {
         poll(nullptr, 0, 1);

@@ -15,6 +15,7 @@
 
 #include "tests/e2e/screens.h"
 #include "tests/support/pty_session.h"
+#include "tests/support/shell_quoted.h"
 
 namespace wheelbase::testing {
 namespace {
@@ -32,13 +33,21 @@ const std::vector<std::string> WineVariables = [] {
 // The program under wine, as a shell command.
 std::string underWine(const std::string& arguments) {
   std::string command;
-  for (const std::string& variable : WineVariables) command += variable + " ";
-  return command + "wine " WBS_BINARY + arguments;
+  for (const std::string& variable : WineVariables) {
+    const std::size_t name = variable.find('=') + 1;
+    command += variable.substr(0, name) + shellQuoted(variable.substr(name)) + " ";
+  }
+  return command + "wine " + shellQuoted(WBS_BINARY) + arguments;
+}
+
+// The POSIX program, as a shell command.
+std::string posixProgram(const std::string& arguments) {
+  return shellQuoted(WBS_POSIX_BINARY) + arguments;
 }
 
 PtySession::Options windowsProgram() {
   PtySession::Options options = program();
-  options.wrapper = "wine";
+  options.wrapper = {{"wine"}};
   options.keysUnedited = true;
   options.environment = {"TERM=xterm-256color", "LANG=C.UTF-8", "LC_ALL=C.UTF-8"};
   options.environment.insert(options.environment.end(), WineVariables.begin(), WineVariables.end());
@@ -46,13 +55,19 @@ PtySession::Options windowsProgram() {
 }
 
 // A program under wine's cmd, sharing its console as under a shell on Windows: `command` is
-// cmd's, with Windows paths.
+// cmd's, with Windows paths; it starts in the Windows build's folder, so that the build's
+// programs are named from there (Program, ModeProbe, WindowResizer), whatever the blanks in
+// the folder's own path.
 PtySession::Options fromCmd(const std::string& command) {
   PtySession::Options options = windowsProgram();
-  options.wrapper = "wine cmd /c";
+  options.wrapper = {{"wine", "cmd", "/c"}};
   options.binary = command;
+  options.workingDirectory = WBS_WINDOWS_BUILD;
   return options;
 }
+const std::string Program = "wheelbase-speed.exe";
+const std::string ModeProbe = "tests\\console_mode_probe.exe";
+const std::string WindowResizer = "tests\\console_window_resizer.exe";
 
 // A path of this machine as a path on wine's drive Z:.
 std::string windowsPath(std::string path) {
@@ -193,10 +208,8 @@ TEST(WindowsConsole, AWindowEnlargedWithoutARecordIsDrawnByTheNextKey) {
   ASSERT_NE(mkdtemp(folder), nullptr);
   const std::string go = std::string(folder) + "/go";
   const std::string done = std::string(folder) + "/done";
-  const std::string resizer = windowsPath(WBS_WINDOW_RESIZER);
-  PtySession session(fromCmd(resizer + " 60 20 & start /b " + resizer + " 80 25 " +
-                             windowsPath(go) + " " + windowsPath(done) + " & " +
-                             windowsPath(WBS_BINARY)));
+  PtySession session(fromCmd(WindowResizer + " 60 20 & start /b " + WindowResizer + " 80 25 " +
+                             windowsPath(go) + " " + windowsPath(done) + " & " + Program));
   ASSERT_TRUE(session.waitFor(tooSmallNoticeShown, 30s));
   std::ofstream(go).close();
   const auto deadline = std::chrono::steady_clock::now() + 30s;
@@ -258,12 +271,12 @@ TEST(WindowsConsole, ANumberTooLargeEndsWithError6AndAConsoleOfItsOwnWaitsForAKe
 // Started from cmd, the program shares its console and never waits; it leaves the console's
 // modes as it found them, so cmd gets its echo and line editing back.
 TEST(WindowsConsole, FromCmdAnErrorEndsAtOnceAndTheConsoleModesAreAsFound) {
-  PtySession before(fromCmd(windowsPath(WBS_MODE_PROBE)));
+  PtySession before(fromCmd(ModeProbe));
   ASSERT_TRUE(before.waitFor(probed, 30s));
   const std::string found = probedModes(before.screen());
   EXPECT_EQ(before.waitExit(20s), 0);
 
-  PtySession session(fromCmd(windowsPath(WBS_BINARY) + " & " + windowsPath(WBS_MODE_PROBE)));
+  PtySession session(fromCmd(Program + " & " + ModeProbe));
   ASSERT_TRUE(session.waitFor(titleShown, 30s));
   session.send("1E39\r");
   ASSERT_TRUE(session.waitFor(probed, 20s));
@@ -278,7 +291,7 @@ TEST(WindowsConsole, FromCmdAnErrorEndsAtOnceAndTheConsoleModesAreAsFound) {
 // wine's own standard input, so here the output is redirected.)
 TEST(WindowsConsole, ARefusalWaitsForAKeyOnlyInAConsoleOfItsOwn) {
   PtySession::Options alone = windowsProgram();
-  alone.wrapper = "sh -c";
+  alone.wrapper = {{"sh", "-c"}};
   alone.binary = underWine(" >/dev/null");
   PtySession session(alone);
   ASSERT_TRUE(
@@ -290,7 +303,7 @@ TEST(WindowsConsole, ARefusalWaitsForAKeyOnlyInAConsoleOfItsOwn) {
   session.send("\r");
   EXPECT_EQ(session.waitExit(20s), 1);
 
-  PtySession shared(fromCmd(windowsPath(WBS_BINARY) + " > NUL"));
+  PtySession shared(fromCmd(Program + " > NUL"));
   EXPECT_EQ(shared.waitExit(30s), 1);
   EXPECT_TRUE(shared.screen().row(1).starts_with(Refusal)) << shared.screen().row(1);
   EXPECT_EQ(rowOf(shared.screen(), ClosingMessage), 0);
@@ -301,14 +314,14 @@ TEST(WindowsConsole, TheCommandLineAnswersAsThePosixProgramDoes) {
   const std::string values =
       "printf '0\\n0.01\\n0.011\\n1\\n4.99999952\\n5\\n5.1\\n12.99999905\\n"
       "13\\n13.00000095\\n99\\n&H63\\n-5\\n1E39\\nx\\n'";
-  const Ran posix = run(values + " | " WBS_POSIX_BINARY " -");
+  const Ran posix = run(values + " | " + posixProgram(" -"));
   const Ran windows = run(values + " | " + underWine(" -"));
   EXPECT_EQ(windows.output, posix.output);
   EXPECT_EQ(windows.status, posix.status);
   EXPECT_EQ(windows.status, 1);
 
   const std::string explain = " --explain 0.01 12 13.5 1E39";
-  EXPECT_EQ(run(underWine(explain)).output, run(WBS_POSIX_BINARY + explain).output);
+  EXPECT_EQ(run(underWine(explain)).output, run(posixProgram(explain)).output);
   EXPECT_EQ(run(underWine(" --bogus 2>/dev/null")).status, 2);
 }
 
@@ -316,7 +329,7 @@ TEST(WindowsConsole, TheCommandLineAnswersAsThePosixProgramDoes) {
 // naming its own build; into a pipe it writes no line of progress.
 TEST(WindowsConsole, TheSelfTestMakesThePosixProgramsChecksAndNamesItsBuild) {
   const Ran windows = run(underWine(" --self-test 2>&1"));
-  const Ran posix = run(WBS_POSIX_BINARY " --self-test");
+  const Ran posix = run(posixProgram(" --self-test"));
   EXPECT_EQ(windows.status, 0);
   EXPECT_TRUE(windows.output.ends_with("\nResult:       PASSED\n")) << windows.output;
   EXPECT_NE(windows.output.find("\nBuilt for:    Windows x86-64, GCC "), std::string::npos)
@@ -367,8 +380,8 @@ TEST(WindowsConsole, TheCommandLineFollowsWindowsConventions) {
 // A reader that went away (| head -1) ends the program quietly with 141, as on POSIX.
 TEST(WindowsConsole, AReaderThatWentAwayEndsItQuietly) {
   const std::string status = std::string(WBS_WINE_PREFIX) + "/../reader-gone-status";
-  const Ran ran = run("yes 5 | head -n 100000 | { " + underWine(" - 2>&1") + "; echo $? > '" +
-                      status + "'; } | head -n 1");
+  const Ran ran = run("yes 5 | head -n 100000 | { " + underWine(" - 2>&1") + "; echo $? > " +
+                      shellQuoted(status) + "; } | head -n 1");
   EXPECT_EQ(ran.output, "5\t20.0\n");
   std::ifstream file(status);
   int code = -1;
@@ -380,7 +393,7 @@ TEST(WindowsConsole, AReaderThatWentAwayEndsItQuietly) {
 // it goes as UTF-8, as from the POSIX program.
 TEST(WindowsConsole, ValuesOutsideAsciiShowAsTyped) {
   PtySession::Options options = windowsProgram();
-  options.wrapper = "wine " WBS_BINARY;
+  options.wrapper = {{"wine", WBS_BINARY}};
   options.binary = "5.1\u00e9";
   PtySession session(options);
   EXPECT_EQ(session.waitExit(30s), 0);
@@ -388,7 +401,7 @@ TEST(WindowsConsole, ValuesOutsideAsciiShowAsTyped) {
   EXPECT_EQ(session.screen().row(1), "5.1\u00e9" + blanks(4) + "20.3" + blanks(68));
 
   const std::string values = " 5.1\u00e9 \u20ac12 \u4e2d";
-  EXPECT_EQ(run(underWine(values)).output, run(WBS_POSIX_BINARY + values).output);
+  EXPECT_EQ(run(underWine(values)).output, run(posixProgram(values)).output);
 
   // Typed on the console, read as Unicode too: the console's echo, then the answer.
   options.binary = "-";

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/runtime_error.h"
+#include "screen/runtime_error.h"
 #include "tests/support/fakes.h"
 
 namespace wheelbase {

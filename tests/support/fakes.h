@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "console/platform.h"
-#include "console/text_screen.h"
+#include "host/platform.h"
+#include "screen/text_screen.h"
 
 namespace wheelbase::testing {
 

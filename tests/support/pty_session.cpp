@@ -48,8 +48,10 @@ PtySession::PtySession(const Options& options)
     : screen_(options.rows, options.columns), underParent_(options.underParent) {
   const char* fromEnvironment = std::getenv("WBS_E2E_WRAPPER");
   std::vector<std::string> command =
-      words(options.wrapper.value_or(fromEnvironment != nullptr ? fromEnvironment : ""));
+      options.wrapper.value_or(words(fromEnvironment != nullptr ? fromEnvironment : ""));
   wrapped_ = !command.empty();
+  const char* slowdown = std::getenv("WBS_E2E_SLOWDOWN");
+  slowdown_ = std::max(1, slowdown != nullptr ? std::atoi(slowdown) : 1);
   command.push_back(options.binary);
   command.insert(command.end(), options.arguments.begin(), options.arguments.end());
   std::vector<std::string> environment = options.environment;
@@ -80,6 +82,9 @@ PtySession::PtySession(const Options& options)
     dup2(slave_, 1);
     dup2(slave_, 2);
     close_range(3, ~0U, 0);  // the program starts with the three a shell gives it, no more
+    if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) {
+      _exit(127);
+    }
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);  // the signals that end it leave no core files behind
     if (options.openFiles) {
@@ -88,12 +93,21 @@ PtySession::PtySession(const Options& options)
     }
     if (!options.underParent) runProgram(command, environment);
     // The parent stays in the session and waits, as a shell would (without job control).
+    // Both hand the terminal to the program's group, whichever runs first, and both with
+    // SIGTTOU blocked as a shell does: the one that calls from the background is not stopped.
+    sigset_t ttou;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    sigset_t before;
+    sigprocmask(SIG_BLOCK, &ttou, &before);
     const pid_t child = fork();
     if (child == 0) {
       setpgid(0, 0);
       tcsetpgrp(0, getpid());
+      sigprocmask(SIG_SETMASK, &before, nullptr);
       runProgram(command, environment);
     }
+    usleep(200000);  // PLANT
     setpgid(child, child);
     tcsetpgrp(0, child);
     int raw = 0;
@@ -141,7 +155,7 @@ void PtySession::readAvailable(int timeoutMs) {
 
 bool PtySession::waitFor(const std::function<bool(const VtermScreen&)>& done,
                          std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  const auto deadline = std::chrono::steady_clock::now() + bound(timeout);
   for (;;) {
     readAvailable(0);
     if (done(screen_)) return true;
@@ -177,7 +191,7 @@ std::optional<int> PtySession::waitExitWithoutReading(std::chrono::milliseconds 
 
 std::optional<int> PtySession::waitExit(std::chrono::milliseconds timeout, bool reading) {
   if (status_) return status_;
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  const auto deadline = std::chrono::steady_clock::now() + bound(timeout);
   while (std::chrono::steady_clock::now() < deadline) {
     int raw = 0;
     if (wait4(pid_, &raw, WNOHANG, &usage_) == pid_) {

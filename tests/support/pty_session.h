@@ -31,9 +31,11 @@ class PtySession {
     // Start the program under an intermediate shell-like parent in the same session, so that
     // its process group is not orphaned and a stop signal really stops it.
     bool underParent = false;
-    // A command to run the program under (e.g. "valgrind -q"), split at blanks; by default
-    // the words of the environment variable WBS_E2E_WRAPPER.
-    std::optional<std::string> wrapper;
+    // A command to run the program under, word by word (e.g. {"valgrind", "-q"}); by default
+    // the words of the environment variable WBS_E2E_WRAPPER, split at blanks.
+    std::optional<std::vector<std::string>> wrapper;
+    // The folder the program starts in; the test's own if empty.
+    std::string workingDirectory;
     // Keys typed before the program starts, while the terminal still edits lines.
     std::string typedAhead;
     // What the terminal was sent before the program starts (modes another program left).
@@ -51,6 +53,9 @@ class PtySession {
   PtySession& operator=(const PtySession&) = delete;
 
   void send(std::string_view bytes);
+  // Each wait's timeout is stretched by the slowdown (WBS_E2E_SLOWDOWN: how many times slower
+  // the wrapper runs the program), so that one bound serves a program under valgrind on a
+  // loaded machine as well as one alone.
   // Reads output until the predicate holds on the screen; false after the timeout.
   bool waitFor(const std::function<bool(const VtermScreen&)>& done,
                std::chrono::milliseconds timeout = std::chrono::seconds(10));
@@ -70,6 +75,8 @@ class PtySession {
   void signal(int number);
   pid_t programPid() const;
   bool underWrapper() const { return wrapped_; }
+  // A bound on how long something may take, stretched by the slowdown.
+  std::chrono::milliseconds bound(std::chrono::milliseconds time) const { return time * slowdown_; }
   void closeTerminal();
   // Writes on the terminal as another program would (a shell while this one is stopped).
   void writeAsAnotherProgram(std::string_view bytes);
@@ -105,6 +112,7 @@ class PtySession {
   rusage usage_{};
   bool underParent_ = false;
   bool wrapped_ = false;
+  int slowdown_ = 1;
 };
 
 // Whether the terminal's settings are the same, field by field.

@@ -11,7 +11,9 @@ const context = servedInBrowser();
 
 const phone = {deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 // `fill`: which of the window's sides the terminal must reach (nearly): the width, or
-// whichever of width and height binds first.
+// whichever of width and height binds first. The height is the one the page gives the
+// terminal's section (the terminal, its status and its hint, whose lines depend on the fonts
+// there are), so that the test holds with any fonts.
 const Windows = [
   {name: 'an 800×500 window', viewport: {width: 800, height: 500}, fill: 'either'},
   {name: 'a 1920×1080 window', viewport: {width: 1920, height: 1080}, fill: 'either'},
@@ -24,12 +26,14 @@ const Windows = [
   {name: 'a window 240 px wide', viewport: {width: 240, height: 400}, fill: 'scrolls'},
 ];
 
-// Where the terminal's cells stand in the window, the font, and the program's grid.
+// Where the terminal's cells and their section stand in the window, the font, and the
+// program's grid.
 function measure(page) {
   return page.evaluate(() => {
     const cells = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
     const scroller = document.getElementById('scroller');
-    return {left: cells.left, right: cells.right, bottom: cells.bottom, width: cells.width,
+    const section = document.getElementById('program').getBoundingClientRect();
+    return {left: cells.left, right: cells.right, width: cells.width, bottom: section.bottom,
             scrolls: scroller.scrollWidth - scroller.clientWidth,
             fontSize: window.term.options.fontSize, cols: window.term.cols, rows: window.term.rows,
             innerWidth, innerHeight};

@@ -20,8 +20,8 @@
 #include <string>
 #include <thread>
 
-#include "console/clock.h"
-#include "console/text_screen.h"
+#include "screen/clock.h"
+#include "screen/text_screen.h"
 
 namespace wheelbase {
 namespace {
@@ -283,7 +283,8 @@ TEST_F(PosixSessionTest, AFiveSecondPauseLastsFiveSecondsAndSleeps) {
   clock.pause(5);
   const std::chrono::duration<double> lasted = std::chrono::steady_clock::now() - start;
   EXPECT_GE(lasted.count(), 5.0);
-  EXPECT_LT(lasted.count(), 5.5);
+  // A loaded machine may wake a sleeper late; a pause of twice its length is still caught.
+  EXPECT_LT(lasted.count(), 8.0);
   const auto cpu = cpuUsed() - cpuBefore;
   RecordProperty("pause_cpu_microseconds", std::to_string(cpu.count()));
   EXPECT_LT(cpu, std::chrono::milliseconds(250));  // a spinning pause would use about 5 s

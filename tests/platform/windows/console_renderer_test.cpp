@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/code_page_437.h"
+#include "screen/code_page_437.h"
 
 namespace wheelbase {
 namespace {

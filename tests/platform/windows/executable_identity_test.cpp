@@ -10,10 +10,15 @@
 namespace wheelbase {
 namespace {
 
-// The program beside the tests, on wine's drive for this machine's files.
+// The program beside the tests, on wine's drive for this machine's files; the path is UTF-8,
+// and may hold letters outside ASCII.
 std::wstring programPath() {
   const std::string path = "Z:" WBS_PROGRAM;
-  return std::wstring(path.begin(), path.end());
+  std::wstring wide(path.size(), L'\0');
+  wide.resize(static_cast<std::size_t>(
+      MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), wide.data(),
+                          static_cast<int>(wide.size()))));
+  return wide;
 }
 
 std::string narrow(const wchar_t* text) {

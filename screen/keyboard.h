@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "host/platform.h"
+#include "screen/entry_line.h"
+#include "screen/text_screen.h"
+
+namespace wheelbase {
+
+// What a line entry asks: its prompt, whether "? " follows it, and whether the screen line is
+// ended after Enter. The switches are those of the PC's line input; the program always asks
+// with both on.
+struct EntryRequest {
+  std::string_view prompt;
+  bool questionMark = true;
+  bool endLine = true;
+};
+
+// The only reader of user input: a poll that never waits, a read of keys without echo, and
+// the numeric line entry with its editor, echoed on the text screen.
+class Keyboard {
+ public:
+  Keyboard(KeySource& keys, TextScreen& screen) : keys_(keys), screen_(screen) {}
+
+  // Empty when no key waits; else the oldest key's character, or 0 and its scan code.
+  std::string pollKey();
+  // Waits for `count` keys and returns their characters (0 for a key without one).
+  std::string readKeys(std::int16_t count);
+  // Returns once a key is waiting, without taking it: what a loop of polls sleeps on.
+  void sleepUntilKey() { keys_.awaitKey(); }
+
+  // The whole numeric line entry: the prompt, the line typed and edited with its echo, up to
+  // Enter. The typed line, valid until the next entry.
+  std::string_view runEntry(const EntryRequest& request);
+
+ private:
+  enum class EditAction { Finish, EraseOne, EraseAll, Append };
+  static EditAction actionFor(KeyPress key);
+
+  KeyPress nextKey();
+  void editLine();
+  void append(std::uint8_t character);
+  void eraseOne();
+
+  KeySource& keys_;
+  TextScreen& screen_;
+  EntryLine line_;
+};
+
+}  // namespace wheelbase
