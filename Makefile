@@ -150,7 +150,8 @@ web-browser: web
 # tarball, the Debian package built from it, the Windows zip, the page in one file, and their
 # checksums. The script installs the packages itself, before it reads the date.
 dist:
-	@tools/dist.sh $(VERSION) "$(DIST)" $(JOBS) "$(WINDOWS)" "$(WEB_ONE)/$(SINGLE_PAGE)"
+	@tools/dist.sh $(VERSION) "$(DIST)" $(JOBS) "$(WINDOWS)" "$(WEB_ONE)/$(SINGLE_PAGE)" \
+	  "$(RELEASE)" "$(AARCH64)"
 
 # Two builds of the last commit's release files, in clones at other paths, at other times,
 # under another umask, time zone and locale, give the same bytes; the zip holds what it should;

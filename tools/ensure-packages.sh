@@ -34,7 +34,7 @@ web_test=("${web[@]}" "chromium chromium" "/usr/share/fonts/truetype/dejavu/Deja
 # has the groff command; the full groff would bring X11); and the check that two builds give
 # the same bytes (diffoscope says where they differ; one of them in a French locale, made from
 # the locales package's sources)
-dist=("${windows[@]}" "${web[@]:${#build[@]}}" "git git" "dh debhelper" "dpkg-buildpackage dpkg-dev"
+dist=("${windows[@]}" "${web[@]:${#build[@]}}" "${aarch64[@]:${#build[@]}}" "git git" "dh debhelper" "dpkg-buildpackage dpkg-dev"
       "zip zip" "groff groff-base")
 dist_check=("${dist[@]}" "lintian lintian" "diffoscope diffoscope-minimal" "unzip unzip"
             "/usr/share/i18n/locales/fr_FR locales")
