@@ -89,7 +89,7 @@ windows-test:
 # The ARM (aarch64) Linux program, cross-built: static, like the x86-64 one.
 aarch64:
 	@tools/ensure-packages.sh aarch64
-	@cmake -S . -B $(AARCH64) -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Release -Wno-dev >/dev/null
+	@cmake -S . -B $(AARCH64) -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Release -Wno-dev --no-warn-unused-cli >/dev/null
 	@cmake --build $(AARCH64) -j $(JOBS) --target wheelbase-speed >/dev/null
 	@echo $(AARCH64)/wheelbase-speed
 

@@ -100,9 +100,11 @@ same "$first" "$second"
 echo "the two builds are the same bytes"
 
 tools/windows-zip-test.sh "$first"/*-windows-x64.zip
-deb=$(ls "$first"/*.deb)
-echo "lintian:"
-lintian --fail-on error,warning "$deb"
+deb=$(ls "$first"/*_amd64.deb)
+for package in "$first"/*.deb; do
+  echo "lintian on ${package##*/}:"
+  lintian --fail-on error,warning "$package"
+done
 tools/package-install-test.sh "$deb"
 
 # The tarball as a user or a packager gets it, without git: it builds with the README's
