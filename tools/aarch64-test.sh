@@ -5,6 +5,7 @@
 # and the extended result, which its binary128 long double holds with 113 bits), and one
 # full-screen run in a pseudo-terminal by the build machine's end-to-end suite.
 #   tools/aarch64-test.sh AARCH64_BUILD X86_64_PROGRAM LINUX_TEST_BUILD JOBS
+# (the Linux test build made: its end-to-end suite is run as it is)
 set -euo pipefail
 arm=$1 reference=$2 linux=$3 jobs=$4
 emulator=qemu-aarch64-static
@@ -24,6 +25,5 @@ grep -q '^Built for:    Linux ARM64, GCC ' <<<"$record" || { echo "$record"; ech
 echo "$program: validation PASSED under qemu in $((SECONDS - started)) s"
 tools/same-answers.sh --other-extended "$reference" "$emulator" "$program"
 
-cmake --build "$linux" -j "$jobs" --target e2e_tests >/dev/null
 WBS_E2E_WRAPPER=$emulator WBS_E2E_BINARY=$PWD/$program WBS_E2E_SLOWDOWN=4 "$linux/tests/e2e_tests" \
   --gtest_brief=1 --gtest_filter='EndToEnd.FarewellScreenThenTheProgramEndsByItselfAndRestoresTheTerminal'
