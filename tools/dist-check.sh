@@ -111,7 +111,7 @@ tools/package-install-test.sh "$deb"
 # command; its make dist gives the release's files (the tarball, made anew from the unpacked
 # tree, aside); dpkg-buildpackage alone gives the release's package. Each reads the date the
 # tarball carries, none from the environment.
-tarball=$(ls "$first"/*.tar.gz)
+tarball=$(ls "$first"/*.tar.gz | grep -v -- -linux-)  # the sources, not a program
 mkdir "$a/unpacked" "$a/plain"
 tar -xzf "$tarball" -C "$a/unpacked"
 tar -xzf "$tarball" -C "$a/plain"
