@@ -139,7 +139,10 @@ chmod +x "$a/failing/sha256sum"
 if (cd "$b/wheelbase-speed" && PATH=$a/failing:$PATH make -s dist JOBS="$jobs") >"$a/failing.log" 2>&1; then
   fail "make dist ends with status 0 though its last step failed"
 fi
-[[ $(wc -w <"$a/failing/asked" 2>/dev/null) -eq 4 ]] || fail "make dist failed before its last step: $(tail -n 5 "$a/failing.log")"
+# The stand-in was asked for the checksums of every release file: the last step was reached.
+released=$(cd "$first" && LC_ALL=C ls | grep -vx SHA256SUMS | tr '\n' ' ')
+[[ "$(cat "$a/failing/asked" 2>/dev/null) " == "$released" ]] ||
+  fail "make dist failed before its last step: $(tail -n 5 "$a/failing.log")"
 left=$(ls -A "$b/wheelbase-speed/dist" 2>/dev/null || true)
 [[ -z $left ]] || fail "a failed make dist leaves in dist/: $left"
 echo "a make dist whose last step fails ends non-zero and leaves no release file"
