@@ -13,9 +13,14 @@
 namespace wheelbase {
 namespace {
 
+// The value of the number read, as the entry takes it.
+long double readNumber(std::string_view line, std::size_t& position) {
+  return testing::asLongDouble(readTypedNumber(line, position).value());
+}
+
 long double numberFrom(std::string_view typed) {
   std::size_t position = 0;
-  return testing::asLongDouble(readNumber(typed, position));
+  return readNumber(typed, position);
 }
 
 struct NumberCase {
@@ -100,7 +105,7 @@ TEST(NumberReading, StopsAtTheEndOfTheNumberAndLooksNoFurther) {
   } cases[] = {{"12 , 7x", 12, 2}, {"  5.1abc", 5.1L, 5}, {"1,500", 1, 1}, {"x", 0, 0}};
   for (const auto& c : cases) {
     std::size_t position = 0;
-    EXPECT_EQ(testing::asLongDouble(readNumber(c.line, position)), c.value) << c.line;
+    EXPECT_EQ(readNumber(c.line, position), c.value) << c.line;
     EXPECT_EQ(position, c.end) << c.line;
   }
 }
@@ -138,7 +143,7 @@ TEST(NumberReading, KeepsTheDigitsAsTypedAndTheirPowerOfTen) {
     EXPECT_EQ(typed.exponent, c.typed.exponent);
     EXPECT_EQ(typed.dropped, c.typed.dropped);
     position = 0;
-    EXPECT_EQ(typed.value(), readNumber(c.line, position));
+    EXPECT_EQ(testing::asLongDouble(typed.value()), readNumber(c.line, position));
   }
 }
 
