@@ -500,5 +500,10 @@ int main(int argc, char** argv) {
     std::printf("%-*s  %-28s  %-12s  %s\n", static_cast<int>(width), row.figure.c_str(),
                 row.value.c_str(), row.goal.c_str(), row.met ? "yes" : "NO");
   }
-  return 0;
+  // A missed goal fails the run, so that a figure that slips stops whoever ran it.
+  const auto missed =
+      std::count_if(table.begin(), table.end(), [](const Row& row) { return !row.met; });
+  if (missed == 0) return 0;
+  std::printf("%td of %zu goals missed\n", missed, table.size());
+  return 1;
 }
