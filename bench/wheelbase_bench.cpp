@@ -3,6 +3,7 @@
 // calls, memory; and the command line's speed on a file of values and on one value.
 //   wheelbase_bench PROGRAM MINIMAL_TITLE MINIMAL_SPEEDS MINIMAL_SPEED_LINE
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -247,6 +248,31 @@ void screenFigures() {
   typedFigure("entry scrolled by tabs", "5" + std::string(254, '\t'));
 }
 
+// The bench and every program it starts held on the processor it runs on, for figures of a
+// few milliseconds that a move to another processor, or its cold caches, would swamp; the
+// processors it had are given back at the end.
+class PinnedToOneProcessor {
+ public:
+  PinnedToOneProcessor() {
+    held_ = sched_getaffinity(0, sizeof previous_, &previous_) == 0;
+    const int processor = sched_getcpu();
+    if (!held_ || processor < 0) return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(processor, &one);
+    held_ = sched_setaffinity(0, sizeof one, &one) == 0;
+  }
+  ~PinnedToOneProcessor() {
+    if (held_) sched_setaffinity(0, sizeof previous_, &previous_);
+  }
+  PinnedToOneProcessor(const PinnedToOneProcessor&) = delete;
+  PinnedToOneProcessor& operator=(const PinnedToOneProcessor&) = delete;
+
+ private:
+  cpu_set_t previous_{};
+  bool held_ = false;
+};
+
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -262,6 +288,7 @@ double secondsToTitle(const std::string& binary) {
 }
 
 void startUpFigure() {
+  const PinnedToOneProcessor pinned;
   std::vector<double> ratios;
   std::vector<double> ours;
   for (int pair = 0; pair < 31; ++pair) {
@@ -452,6 +479,7 @@ void commandLineStartFigure() {
                    secondsOn(minimalSpeedLinePath, {}, "/dev/null", limit);
   const bool same = ran && sameContents(ours, limit);
   for (const auto& path : {ours, limit}) std::filesystem::remove(path);
+  const PinnedToOneProcessor pinned;
   std::vector<double> ratios;
   std::vector<double> oursSeconds;
   for (int pair = 0; same && pair < 201; ++pair) {
