@@ -4,6 +4,7 @@
 
 #include "host/local_time_source.h"
 #include "host/platform.h"
+#include "host/wall_clock.h"
 #include "platform/posix/fatal_signal_guard.h"
 #include "platform/posix/key_input.h"
 #include "platform/posix/screen_output.h"
@@ -12,7 +13,6 @@
 #include "platform/posix/terminal_mode.h"
 #include "platform/posix/terminal_writer.h"
 #include "platform/posix/waiter.h"
-#include "platform/posix/wall_clock.h"
 #include "vt/glyph_table.h"
 
 namespace wheelbase {

@@ -4,6 +4,7 @@
 
 #include "host/local_time_source.h"
 #include "host/platform.h"
+#include "host/wall_clock.h"
 #include "platform/web/web_key_input.h"
 #include "platform/web/web_screen_output.h"
 #include "platform/web/web_waiter.h"
@@ -18,7 +19,7 @@ class WebSession final : public TerminalSession {
       : output_(glyphs, needed, buffer),
         waiter_(output_),
         keys_(waiter_),
-        time_(Page::localSecondsSinceMidnight(), waiter_) {}
+        time_(WallClock::localSecondsSinceMidnight(), waiter_) {}
 
   Display& display() override { return output_; }
   KeySource& keys() override { return keys_; }
