@@ -19,11 +19,14 @@ class FrameEmitter {
   // The terminal blank but for these rows from the top, the cursor hidden.
   virtual void notice(const std::vector<std::string>& lines) = 0;
   // The terminal's rows 1 to `bottom` moved up by `rows`, blank rows coming in at `bottom`,
-  // the rows below it staying; false when this terminal does not move its rows, and the
-  // cells are then drawn one by one.
+  // the rows below it staying (`bottom` is the terminal's last row when the whole terminal
+  // moves); false when this terminal does not move its rows, and the cells are then drawn one
+  // by one.
   virtual bool scroll(int bottom, int rows) = 0;
   // The cells from `from` to the end of its row blank on the terminal.
   virtual void eraseRowEnd(ScreenPosition from) = 0;
+  // The cells from `from` to the end of its row, and every row below it, blank on the terminal.
+  virtual void eraseBelow(ScreenPosition from) = 0;
   // A cell that differs from what the terminal shows; cells come row by row, left to right.
   virtual void cell(ScreenPosition at, Cell cell) = 0;
   // The end of an update that shows the screen: the cursor where it stands, shown or not.

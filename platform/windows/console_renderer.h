@@ -66,6 +66,7 @@ class ConsoleRenderer final : private FrameEmitter {
   void clear() override;
   bool scroll(int bottom, int rows) override;
   void eraseRowEnd(ScreenPosition from) override;
+  void eraseBelow(ScreenPosition from) override;
   void notice(const std::vector<std::string>& lines) override;
   void cell(ScreenPosition at, Cell cell) override;
   void cursor(ScreenPosition at, bool visible) override;
