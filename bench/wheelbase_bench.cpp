@@ -158,7 +158,7 @@ TerminalPicture picture(const VtermScreen& s) {
 // The bytes of one screen change against the fewest that draw it; the first drawing of a run
 // also puts the terminal's modes right.
 void screenFigure(PtySession& session, const char* name, std::string_view keys,
-                  const std::function<bool(const VtermScreen&)>& complete) {
+                  const std::function<bool(const VtermScreen&)>& complete, double goal = 1.5) {
   const TerminalPicture before = picture(session.screen());
   const std::size_t bytes = session.bytesReceived();
   session.send(keys);
@@ -170,7 +170,15 @@ void screenFigure(PtySession& session, const char* name, std::string_view keys,
   const double ratio = limit == 0 ? 0 : static_cast<double>(sent) / static_cast<double>(limit);
   report(std::string("bytes per screen change, ") + name,
          std::to_string(sent) + " / " + std::to_string(limit) + " = " + format("%.2f", ratio),
-         "<= 1.5", ratio <= 1.5);
+         format("<= %.3g", goal), ratio <= goal);
+}
+
+// Whether a row of the screen holds the text.
+bool anyRowHas(const VtermScreen& s, std::string_view text) {
+  for (int row = 1; row <= s.rows(); ++row) {
+    if (rowHas(s, row, text)) return true;
+  }
+  return false;
 }
 
 // Keys typed one at a time at the title's entry, each echo a screen change of its own: their
@@ -241,8 +249,36 @@ void screenFigures() {
     screenFigure(session, "out of range", "\r",
                  [](const VtermScreen& s) { return rowHas(s, 20, "Press any key"); });
   }
-  // Twelve cursor-downs take the echo to row 24, and the x after them scroll the rows three
-  // times; tabs past the end of row 24 scroll them too.
+  {
+    // The longest entry, a value and the letters after it that are not part of it, fills four
+    // rows: the result and the questions come lower, and the title comes back over them.
+    PtySession session(options(programPath));
+    session.waitFor(titleShown);
+    session.send("5.1" + std::string(252, 'x'));
+    session.waitFor(
+        [](const VtermScreen& s) { return s.cursorRow() == 15 && s.cursorColumn() == 76; });
+    session.send("\r");
+    session.waitFor([](const VtermScreen& s) { return anyRowHas(s, "Do you wish to read"); });
+    session.send("n");
+    session.waitFor([](const VtermScreen& s) { return anyRowHas(s, "Do you wish to run"); });
+    screenFigure(session, "result's run again to title after a 255-character entry", "y",
+                 titleShown);
+  }
+  {
+    // Twelve cursor-downs take the entry to row 24, and the x after them scroll the rows three
+    // times, all sent at once as a paste.
+    PtySession session(options(programPath));
+    session.waitFor(titleShown);
+    screenFigure(
+        session, "entry scrolled by cursor-downs and x, sent at once",
+        std::string(12, '\x1f') + std::string(243, 'x'),
+        [](const VtermScreen& s) {
+          return s.cursorRow() == 24 && s.cursorColumn() == 64 &&
+                 s.row(24).substr(0, 64) == std::string(63, 'x') + " ";
+        },
+        1.25);
+  }
+  // The same keys typed one at a time; tabs past the end of row 24 scroll the rows too.
   typedFigure("entry scrolled by cursor-downs and x",
               std::string(12, '\x1f') + std::string(243, 'x'));
   typedFigure("entry scrolled by tabs", "5" + std::string(254, '\t'));
