@@ -1,7 +1,7 @@
 // What a user of a full-screen terminal program feels, measured on the real binary in a
 // pseudo-terminal of 80 by 25: idle CPU, bytes on the wire, start-up, key echo and its system
 // calls, memory; and the command line's speed on a file of values and on one value.
-//   wheelbase_bench PROGRAM MINIMAL_TITLE MINIMAL_SPEEDS MINIMAL_SPEED_LINE
+//   wheelbase_bench PROGRAM MINIMAL_TITLE MINIMAL_SPEEDS MINIMAL_SPEED_LINE MINIMAL_READER
 #include <fcntl.h>
 #include <sched.h>
 #include <spawn.h>
@@ -37,6 +37,7 @@ std::string programPath;
 std::string minimalPath;
 std::string minimalSpeedsPath;
 std::string minimalSpeedLinePath;
+std::string minimalReaderPath;
 
 PtySession::Options options(const std::string& binary) {
   PtySession::Options o;
@@ -348,6 +349,44 @@ void typeEchoed(PtySession& session, int key) {
   });
 }
 
+// A paste of 1 MiB into the entry, a character and a Backspace in turn so that the entry
+// takes every key, against a program that only reads the same bytes in raw mode: the CPU each
+// uses from the paste's first byte to its last read, the median ratio of 5 pairs.
+void pasteFigure() {
+  constexpr std::size_t Bytes = 1 << 20;
+  std::string paste;
+  for (std::size_t at = 0; at < Bytes; at += 2) paste += "x\x7f";
+  const auto milliseconds = [](std::chrono::nanoseconds time) {
+    return std::chrono::duration<double, std::milli>(time).count();
+  };
+  std::vector<double> ratios;
+  std::vector<double> ours;
+  std::vector<double> reader;
+  for (int pair = 0; pair < 5; ++pair) {
+    PtySession session(options(programPath));
+    session.waitFor(titleShown);
+    const auto before = cpuTime(session.programPid());
+    session.send(paste + "7");  // the last key's echo says every key before it was taken
+    session.waitFor([](const VtermScreen& s) { return s.cell(12, 61) == U'7'; }, 30s);
+    ours.push_back(milliseconds(cpuTime(session.programPid()) - before));
+
+    PtySession::Options o = options(minimalReaderPath);
+    o.arguments = {std::to_string(Bytes)};
+    PtySession raw(o);
+    raw.waitFor([](const VtermScreen& s) { return rowHas(s, 1, "ready"); });
+    const auto rawBefore = cpuTime(raw.programPid());
+    raw.send(paste);
+    raw.waitFor([](const VtermScreen& s) { return rowHas(s, 1, "done"); }, 30s);
+    reader.push_back(milliseconds(cpuTime(raw.programPid()) - rawBefore));
+    ratios.push_back(reader.back() > 0 ? ours.back() / reader.back() : 0);
+  }
+  const double ratio = median(ratios);
+  report("CPU for a 1 MiB paste into the entry, against a raw-mode reader",
+         format("%.1f ms", median(ours)) + format(", reader %.1f ms", median(reader)) +
+             format(": %.2f times", ratio),
+         "<= 3 times", ratio > 0 && ratio <= 3);
+}
+
 void echoFigure() {
   PtySession session(options(programPath));
   session.waitFor(titleShown);
@@ -539,19 +578,23 @@ void commandLineStartFigure() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: %s PROGRAM MINIMAL_TITLE MINIMAL_SPEEDS MINIMAL_SPEED_LINE\n",
-                 argv[0]);
+  if (argc != 6) {
+    std::fprintf(
+        stderr,
+        "usage: %s PROGRAM MINIMAL_TITLE MINIMAL_SPEEDS MINIMAL_SPEED_LINE MINIMAL_READER\n",
+        argv[0]);
     return 2;
   }
   programPath = argv[1];
   minimalPath = argv[2];
   minimalSpeedsPath = argv[3];
   minimalSpeedLinePath = argv[4];
+  minimalReaderPath = argv[5];
   commandLineFigure();
   commandLineStartFigure();
   screenFigures();
   startUpFigure();
+  pasteFigure();
   echoFigure();
   keySystemCallsFigure();
   idleFigures();

@@ -8,20 +8,26 @@
 
 namespace wheelbase {
 
+// The clock is read only while a sequence is unfinished: a paste's keys, each complete, cost
+// none of its reads.
 std::optional<KeyPress> KeyInput::takeKey() {
   waiter_.serveEvents();
   if (decoder_.queued() == 0 && waiter_.inputWaiting()) read();
-  decoder_.expire(std::chrono::steady_clock::now());
+  expire();
   return decoder_.take();
 }
 
 void KeyInput::awaitKey() {
   for (;;) {
     waiter_.serveEvents();
-    decoder_.expire(std::chrono::steady_clock::now());
+    expire();
     if (decoder_.queued() > 0) return;
     if (waiter_.wait(decoder_.deadline(), true)) read();
   }
+}
+
+void KeyInput::expire() {
+  if (decoder_.pending()) decoder_.expire(std::chrono::steady_clock::now());
 }
 
 // End of input or a read error means the terminal went away.
@@ -36,7 +42,7 @@ void KeyInput::read() {
       std::replace(bytes, bytes + cooked, '\n', '\r');
       cookedLeft_ -= cooked;
       decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count)),
-                    std::chrono::steady_clock::now());
+                    [] { return std::chrono::steady_clock::now(); });
       return;
     }
     if (count < 0 && errno == EINTR) continue;

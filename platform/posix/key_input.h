@@ -25,6 +25,7 @@ class KeyInput final : public KeySource {
 
  private:
   void read();
+  void expire();
 
   int fd_;
   KeyDecoder decoder_;
