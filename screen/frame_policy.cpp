@@ -17,21 +17,6 @@ void FramePolicy::invalidate() {
   noticeShown_ = false;
 }
 
-namespace {
-
-// What steps cost beside the cells they spare, counted as cells: a full clear, the erasing
-// of a row's end or of everything from a cell on, a scroll of the terminal's rows in a region
-// that keeps the rows below, and of the whole terminal (a line feed on its last row), and the
-// cursor's move to a row.
-constexpr int ClearCost = 4;
-constexpr int EraseCost = 3;
-constexpr int EraseBelowCost = 3;
-constexpr int ScrollCost = 16;
-constexpr int WholeScrollCost = 3;
-constexpr int MoveCost = 2;  // to a row drawn after a scroll, about
-
-}  // namespace
-
 void FramePolicy::render(const TextScreen& screen, FrameEmitter& emitter) {
   for (; toneCount_ < screen.toneCount(); ++toneCount_) emitter.tone();
   if (tooSmall()) {
@@ -106,13 +91,13 @@ std::optional<ScreenPosition> FramePolicy::eraseBelowFrom(const TextScreen& scre
     if (start > columns) continue;
     const int stale = changed(screen, row, start, columns, row);
     if (stale == 0) continue;
-    erasings += std::min(EraseCost, stale);
+    erasings += std::min(costs_.eraseRowEnd, stale);
     if (first) continue;
     int column = start;
     while (shown_[index({row, column})] == Cell{}) ++column;
     first = ScreenPosition{row, column};
   }
-  if (erasings <= EraseBelowCost) return std::nullopt;
+  if (erasings <= costs_.eraseBelow) return std::nullopt;
   return first;
 }
 
@@ -136,14 +121,14 @@ int FramePolicy::changed(const TextScreen& screen, int row, int first, int last,
 }
 
 bool FramePolicy::erasesEnd(const TextScreen& screen, int row, int blankFrom, int columns) const {
-  return changed(screen, row, blankFrom, columns, row) > EraseCost;
+  return changed(screen, row, blankFrom, columns, row) > costs_.eraseRowEnd;
 }
 
 // A clearing of the screen is drawn as the difference from what the terminal shows, unless
 // clearing the terminal and drawing every shown character costs less.
 bool FramePolicy::clearingIsCheaper(const TextScreen& screen, int rows, int columns) const {
   // After a full clear every character is drawn again, on rows that did not change too.
-  int afterClear = ClearCost;
+  int afterClear = costs_.clear;
   int difference = 0;
   int below = 0;  // the row ends below the last character, which one erasing may do at once
   for (int row = 1; row <= rows; ++row) {
@@ -152,16 +137,18 @@ bool FramePolicy::clearingIsCheaper(const TextScreen& screen, int rows, int colu
       if (screen.cell(row, column) != Cell{}) ++afterClear;
     }
     if (changed(screen, row, 1, columns, row) == 0) continue;
-    if (blankFrom == 1) below += std::min(EraseCost, changed(screen, row, 1, columns, row));
-    difference +=
-        changed(screen, row, 1, blankFrom - 1, row) +
-        (blankFrom == 1 ? 0 : std::min(EraseCost, changed(screen, row, blankFrom, columns, row)));
+    if (blankFrom == 1)
+      below += std::min(costs_.eraseRowEnd, changed(screen, row, 1, columns, row));
+    difference += changed(screen, row, 1, blankFrom - 1, row) +
+                  (blankFrom == 1 ? 0
+                                  : std::min(costs_.eraseRowEnd,
+                                             changed(screen, row, blankFrom, columns, row)));
     if (blankFrom > 1) {
       difference += below;  // rows above a character are erased one by one
       below = 0;
     }
   }
-  return afterClear <= difference + std::min(EraseBelowCost + MoveCost, below);
+  return afterClear <= difference + std::min(costs_.eraseBelow + costs_.moveToRow, below);
 }
 
 // When the screen scrolled its rows above the last, the terminal moves its own rows the
@@ -185,14 +172,14 @@ void FramePolicy::scrollLikeTheScreen(const TextScreen& screen, FrameEmitter& em
       const int from = row > last ? row : row + by <= last ? row + by : 0;
       if (changed(screen, row, 1, columns, from) == 0) continue;
       const int blankFrom = blankEnd(screen, row, columns);
-      cells += MoveCost + changed(screen, row, 1, blankFrom - 1, from) +
-               std::min(EraseCost, changed(screen, row, blankFrom, columns, from));
+      cells += costs_.moveToRow + changed(screen, row, 1, blankFrom - 1, from) +
+               std::min(costs_.eraseRowEnd, changed(screen, row, blankFrom, columns, from));
     }
     return cells;
   };
   const int unmoved = cost(0, 0);
-  const int inRegion = bottom < terminal_.rows ? cost(bottom, ScrollCost) : unmoved;
-  const int whole = cost(rows, WholeScrollCost);
+  const int inRegion = bottom < terminal_.rows ? cost(bottom, costs_.scroll) : unmoved;
+  const int whole = cost(rows, costs_.scrollAll);
   const int last = whole < inRegion ? rows : bottom;
   if (std::min(whole, inRegion) >= unmoved ||
       !emitter.scroll(last == rows ? terminal_.rows : bottom, by)) {

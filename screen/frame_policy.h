@@ -23,11 +23,11 @@ enum class HandBack {
 // the terminal shows. A clearing is every cell blank, drawn as that difference unless a full
 // clear costs less; the rows below the screen's last character are erased at once where that
 // costs less than erasing their ends; a scroll of the screen moves the terminal's rows where
-// that costs less.
-// The emitter says each step in its terminal's terms.
+// that costs less. The emitter says each step in its terminal's terms, and what the steps cost
+// there (`costs`).
 class FramePolicy {
  public:
-  explicit FramePolicy(ScreenSize needed) : needed_(needed) {}
+  FramePolicy(ScreenSize needed, FrameCosts costs) : needed_(needed), costs_(costs) {}
 
   // The terminal's size; the next frame draws everything, or the notice.
   void resize(ScreenSize terminal);
@@ -63,6 +63,7 @@ class FramePolicy {
   void scrollLikeTheScreen(const TextScreen& screen, FrameEmitter& emitter, int columns);
 
   const ScreenSize needed_;
+  const FrameCosts costs_;
   ScreenSize terminal_{TextScreen::MaxRows, TextScreen::MaxColumns};
   // What the terminal shows of the grid, laid out as the grid last drawn.
   std::array<Cell, TextScreen::MaxColumns * TextScreen::MaxRows> shown_{};

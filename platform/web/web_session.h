@@ -5,10 +5,11 @@
 #include "host/local_time_source.h"
 #include "host/platform.h"
 #include "host/wall_clock.h"
-#include "platform/web/web_key_input.h"
-#include "platform/web/web_screen_output.h"
 #include "platform/web/web_waiter.h"
+#include "platform/web/widget_port.h"
 #include "vt/glyph_table.h"
+#include "vt/vt_display.h"
+#include "vt/vt_key_source.h"
 
 namespace wheelbase {
 
@@ -16,9 +17,9 @@ namespace wheelbase {
 class WebSession final : public TerminalSession {
  public:
   WebSession(const GlyphTable& glyphs, ScreenSize needed, std::string& buffer)
-      : output_(glyphs, needed, buffer),
+      : output_(port_, glyphs, needed, buffer),
         waiter_(output_),
-        keys_(waiter_),
+        keys_(port_, waiter_, InputCodeset{}),
         time_(WallClock::localSecondsSinceMidnight(), waiter_) {}
 
   Display& display() override { return output_; }
@@ -26,9 +27,10 @@ class WebSession final : public TerminalSession {
   TimeSource& time() override { return time_; }
 
  private:
-  WebScreenOutput output_;
+  WidgetPort port_;
+  VtDisplay output_;
   WebWaiter waiter_;
-  WebKeyInput keys_;
+  VtKeySource keys_;
   LocalTimeSource time_;
 };
 

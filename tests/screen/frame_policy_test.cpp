@@ -15,6 +15,9 @@ constexpr ScreenSize Needed{24, 80};
 // An emitter that writes down each step as a line, cells as "row,column=c".
 class RecordingEmitter final : public FrameEmitter {
  public:
+  // A VT terminal's, which the cases below are made for.
+  static constexpr FrameCosts Costs{4, 3, 16, 3, 3, 2};
+
   void tone() override { steps.push_back("tone"); }
   void clear() override { steps.push_back("clear"); }
   bool scroll(int bottom, int rows) override {
@@ -63,7 +66,7 @@ class PolicyDisplay final : public Display {
     if (!holding) policy.render(screen, emitter);  // else drawn with one frame later
   }
 
-  FramePolicy policy{Needed};
+  FramePolicy policy{Needed, RecordingEmitter::Costs};
   RecordingEmitter emitter;
   bool holding = false;
 };
