@@ -18,12 +18,9 @@ class LocalTimeSource final : public TimeSource {
       : wallClock_(localSecondsSinceMidnight), waiter_(waiter) {}
 
   long double secondsSinceMidnight() override {
-    if (!day_) {
-      // The wall clock first: the instant it is paired with must not precede its reading.
-      const long double seconds = wallClock_();
-      day_.emplace(seconds, waiter_.now());
-    }
-    return day_->secondsSinceMidnight(waiter_.now());
+    const Instant now = waiter_.now();
+    if (!day_) day_.emplace(wallClock_(), now);
+    return day_->secondsSinceMidnight(now);
   }
   void sleepFor(std::chrono::nanoseconds duration) override {
     waiter_.sleepUntil(waiter_.now() + duration);
