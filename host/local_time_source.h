@@ -1,35 +1,27 @@
 #pragma once
 
-#include <optional>
-
 #include "host/event_waiter.h"
 #include "host/platform.h"
 #include "host/time_of_day.h"
 
 namespace wheelbase {
 
-// The local time of day that the platform's wall clock (`localSecondsSinceMidnight`) gives
-// when it is first asked for, advanced by the monotonic clock from then on (TimeOfDay): a run
-// that never asks never reads the time zone. Sleeping goes through the platform's waiter, so
-// its events are served during it and no key is read.
+// The local time of day that the platform read from the wall clock at start, advanced by the
+// monotonic clock (TimeOfDay). Sleeping goes through the platform's waiter, so its events are
+// served during it and no key is read.
 class LocalTimeSource final : public TimeSource {
  public:
-  LocalTimeSource(long double (*localSecondsSinceMidnight)(), EventWaiter& waiter)
-      : wallClock_(localSecondsSinceMidnight), waiter_(waiter) {}
+  LocalTimeSource(long double localSecondsAtStart, EventWaiter& waiter)
+      : waiter_(waiter), day_(localSecondsAtStart, waiter.now()) {}
 
-  long double secondsSinceMidnight() override {
-    const Instant now = waiter_.now();
-    if (!day_) day_.emplace(wallClock_(), now);
-    return day_->secondsSinceMidnight(now);
-  }
+  long double secondsSinceMidnight() override { return day_.secondsSinceMidnight(waiter_.now()); }
   void sleepFor(std::chrono::nanoseconds duration) override {
     waiter_.sleepUntil(waiter_.now() + duration);
   }
 
  private:
-  long double (*wallClock_)();
   EventWaiter& waiter_;
-  std::optional<TimeOfDay> day_;
+  TimeOfDay day_;
 };
 
 }  // namespace wheelbase

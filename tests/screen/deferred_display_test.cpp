@@ -116,7 +116,7 @@ std::vector<WaitSeen> waitsOfARun(const std::vector<std::string>& batches) {
   TextScreen screen(TextScreen::MaxColumns, TextScreen::MaxRows, terminal);
   waiter.watch(screen);
   Keyboard keyboard(keys, screen);
-  LocalTimeSource time([]() -> long double { return 0; }, waiter);
+  LocalTimeSource time(0, waiter);
   Clock clock(time);
   ProgramFlow(screen, keyboard, clock).run();
   return waiter.waits;
