@@ -62,7 +62,8 @@ bench:
 	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DWBS_BENCH=ON >/dev/null
 	@cmake --build build/bench -j $(JOBS) >/dev/null
 	@build/bench/bench/wheelbase_bench build/bench/wheelbase-speed build/bench/bench/minimal_title \
-	  build/bench/bench/minimal_speeds build/bench/bench/minimal_speed_line
+	  build/bench/bench/minimal_speeds build/bench/bench/minimal_speed_line \
+	  build/bench/bench/minimal_reader
 
 # The Windows program, cross-built: one .exe that needs nothing but Windows.
 windows:

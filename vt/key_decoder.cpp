@@ -227,8 +227,7 @@ constexpr Lead Leads[] = {
 
 }  // namespace
 
-void KeyDecoder::feed(std::string_view bytes, Instant now) {
-  expire(now);
+void KeyDecoder::decode(std::string_view bytes) {
   afterEnter_ = false;
   for (const char c : bytes) {
     const auto byte = static_cast<std::uint8_t>(c);
@@ -238,7 +237,6 @@ void KeyDecoder::feed(std::string_view bytes, Instant now) {
     afterEnter_ = false;
     if (!restOfEnter) decode(byte);
   }
-  lastByte_ = now;
 }
 
 void KeyDecoder::expire(Instant now) {
@@ -266,7 +264,7 @@ void KeyDecoder::expire(Instant now) {
 }
 
 std::optional<Instant> KeyDecoder::deadline() const {
-  if (state_ == State::Ground) return std::nullopt;
+  if (!pending()) return std::nullopt;
   return lastByte_ + EscapeTimeout;
 }
 

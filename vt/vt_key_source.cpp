@@ -4,10 +4,12 @@
 
 namespace wheelbase {
 
+// The clock is read only while a sequence is unfinished: a paste's keys, each complete, cost
+// none of its reads.
 std::optional<KeyPress> VtKeySource::takeKey() {
   waiter_.serveEvents();
   if (decoder_.queued() == 0) readWaiting();
-  decoder_.expire(waiter_.now());
+  expire();
   return decoder_.take();
 }
 
@@ -15,10 +17,14 @@ std::optional<KeyPress> VtKeySource::takeKey() {
 void VtKeySource::awaitKey() {
   for (;;) {
     waiter_.serveEvents();
-    decoder_.expire(waiter_.now());
+    expire();
     if (decoder_.queued() > 0) return;
     if (waiter_.wait(decoder_.deadline(), true)) readWaiting();
   }
+}
+
+void VtKeySource::expire() {
+  if (decoder_.pending()) decoder_.expire(waiter_.now());
 }
 
 void VtKeySource::readWaiting() {
@@ -27,7 +33,7 @@ void VtKeySource::readWaiting() {
   if (count == 0) return;
   const std::string_view read(bytes, count);
   if (log_ != nullptr) log_->bytesRead(read);
-  decoder_.feed(read, waiter_.now());
+  decoder_.feed(read, [this] { return waiter_.now(); });
 }
 
 }  // namespace wheelbase

@@ -27,6 +27,7 @@ class VtKeySource final : public KeySource {
 
  private:
   void readWaiting();
+  void expire();
 
   BytePort& port_;
   EventWaiter& waiter_;

@@ -271,6 +271,43 @@ TEST(KeyDecoder, ASequenceSplitAcrossReadsWithinTheTimeoutIsOneKey) {
   EXPECT_EQ(decoder.queued(), 0u);
 }
 
+// Keys that each end in their read need no time; an unfinished sequence asks once when its
+// bytes leave it so (its timeout runs from then) and once when more come (still in time?).
+TEST(KeyDecoder, TheTimeIsAskedOnlyWhileASequenceIsUnfinished) {
+  KeyDecoder decoder(Utf8);
+  Instant at{};
+  int asked = 0;
+  const auto now = [&] {
+    ++asked;
+    return at;
+  };
+  const struct {
+    std::string_view bytes;
+    std::chrono::milliseconds after;  // since the bytes before
+    int asked;                        // times the time was asked, in all
+  } reads[] = {
+      {"5.1x\x7f\r\x1b[A", 0ms, 0},
+      {"\x1b", 5ms, 1},
+      {"[", 20ms, 2},
+      {"D", 20ms, 3},
+      {"\x1b", 5ms, 4},
+      {"a", 80ms, 5},
+      {"\xc3", 5ms, 6},
+      {"\xa9z", 5ms, 7},
+  };
+  for (const auto& read : reads) {
+    at += read.after;
+    decoder.feed(read.bytes, now);
+    EXPECT_EQ(asked, read.asked) << ::testing::PrintToString(read.bytes);
+  }
+  const std::vector<KeyPress> expected = {
+      character('5'), character('.'), character('1'), character('x'), key(8, 14),  key(13, 28),
+      key(0, 72),     key(0, 75),     key(27, 1),     character('a'), key(130, 0), character('z')};
+  std::vector<KeyPress> keys;
+  while (auto key = decoder.take()) keys.push_back(*key);
+  EXPECT_EQ(keys, expected);
+}
+
 TEST(KeyDecoder, AByteAfterTheTimeoutFollowsAnEscKey) {
   KeyDecoder decoder(Utf8);
   const Instant start{};
