@@ -8,7 +8,7 @@ namespace wheelbase {
 // none of its reads.
 std::optional<KeyPress> VtKeySource::takeKey() {
   waiter_.serveEvents();
-  if (decoder_.queued() == 0) readWaiting();
+  if (decoder_.queued() == 0) read(false);
   expire();
   return decoder_.take();
 }
@@ -19,7 +19,7 @@ void VtKeySource::awaitKey() {
     waiter_.serveEvents();
     expire();
     if (decoder_.queued() > 0) return;
-    if (waiter_.wait(decoder_.deadline(), true)) readWaiting();
+    if (waiter_.wait(decoder_.deadline(), true)) read(true);
   }
 }
 
@@ -27,9 +27,11 @@ void VtKeySource::expire() {
   if (decoder_.pending()) decoder_.expire(waiter_.now());
 }
 
-void VtKeySource::readWaiting() {
+// `ready`: the waiter has just said that bytes wait.
+void VtKeySource::read(bool ready) {
   char bytes[QueueLimit];
-  const std::size_t count = port_.readWaiting(bytes, sizeof bytes);
+  const std::size_t count =
+      ready ? port_.readReady(bytes, sizeof bytes) : port_.readWaiting(bytes, sizeof bytes);
   if (count == 0) return;
   const std::string_view read(bytes, count);
   if (log_ != nullptr) log_->bytesRead(read);
