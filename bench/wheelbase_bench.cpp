@@ -40,7 +40,7 @@ std::string minimalSpeedLinePath;
 PtySession::Options options(const std::string& binary) {
   PtySession::Options o;
   o.binary = binary;
-  o.wrapper = "";
+  o.wrapper = std::vector<std::string>{};  // the program itself, not under valgrind
   return o;
 }
 
@@ -308,7 +308,7 @@ std::optional<long> systemCallsOfARun(int keys) {
       std::filesystem::temp_directory_path() /
       ("wheelbase-bench-calls-" + std::to_string(getpid()) + ".txt");
   PtySession::Options o = options(programPath);
-  o.wrapper = "strace -f -c -o " + summary.string();
+  o.wrapper = std::vector<std::string>{"strace", "-f", "-c", "-o", summary.string()};
   {
     PtySession session(o);
     if (!session.waitFor(titleShown)) return std::nullopt;

@@ -176,10 +176,10 @@ CommandLine::Request CommandLine::parse(std::span<const std::string_view> argume
 
 int CommandLine::answer(const Request& request) {
   if (!request.unknown.empty()) {
-    return usageError("unknown option '" +
-                      escaper_.shown(request.unknown, request.unknown.size(), NoteColumns,
-                                     TextEscaper::Quotes::None) +
-                      "'");
+    std::string problem = "unknown option '";
+    escaper_.append(problem, request.unknown, request.unknown.size(), NoteColumns,
+                    TextEscaper::Quotes::None);
+    return usageError(problem + "'");
   }
   if (request.keycodes) return usageError("--keycodes takes no other argument");
   if (request.selfTest && (request.explain || !request.values.empty())) {
@@ -250,20 +250,24 @@ bool CommandLine::answerValue(const InputLine& value, bool explain) {
     if (!first_) output_.write("\n");
     output_.write(explanation_.of(value, reading));
   } else {
-    // Two views: the value where it stands (made in line_ where it needs escapes), its result.
-    const std::string_view shown = escaper_.written(
-        value.start, value.length, TextEscaper::Unlimited, TextEscaper::Quotes::None, line_);
-    output_.writeBoth(shown, resultText(reading));
+    line_.clear();
+    escaper_.append(line_, value.start, value.length, TextEscaper::Unlimited,
+                    TextEscaper::Quotes::None);
+    line_ += resultText(reading);
+    output_.write(line_);
     noteReading(value, reading);
   }
   first_ = false;
   return reading.result == ValueReading::Result::Speed;
 }
 
-std::string_view CommandLine::resultText(const ValueReading& reading) {
+std::string CommandLine::resultText(const ValueReading& reading) {
   switch (reading.result) {
-    case ValueReading::Result::Speed:
-      return speedText(reading.estimate.speed);
+    case ValueReading::Result::Speed: {
+      std::string text = "\t";
+      NumberPicture::appendTrimmed(text, reading.estimate.speed);
+      return text + "\n";
+    }
     case ValueReading::Result::OutOfRange:
       return "\tout of range\n";
     case ValueReading::Result::TooLarge:
@@ -274,22 +278,6 @@ std::string_view CommandLine::resultText(const ValueReading& reading) {
       return "\tnot text\n";
   }
   return {};
-}
-
-std::string_view CommandLine::speedText(float speed) {
-  const std::string_view field = NumberPicture::field(speed);
-  if (field.size() != NumberPicture::Width) {
-    // Beyond the field, which no speed of the model is.
-    generalSpeed_ = "\t" + NumberPicture::format(speed) + "\n";
-    return generalSpeed_;
-  }
-  // The field after a tab, and the line end; a speed below 10 has a blank before it, whose
-  // place the tab takes. Copies of a fixed size, done in registers.
-  std::copy_n(field.begin(), NumberPicture::Width, speedLine_.begin() + 1);
-  speedLine_.back() = '\n';
-  const std::size_t start = field.front() == ' ' ? 1 : 0;
-  speedLine_[start] = '\t';
-  return std::string_view(speedLine_.data(), speedLine_.size()).substr(start);
 }
 
 // The note comes after the line it is about, also where both streams are one terminal.

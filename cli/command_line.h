@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,7 +10,6 @@
 #include "cli/text_escaper.h"
 #include "cli/text_streams.h"
 #include "cli/value_reading.h"
-#include "estimate/number_picture.h"
 #include "host/local_date_time.h"
 
 namespace wheelbase {
@@ -94,8 +92,7 @@ class CommandLine {
   // Writes the line (or the explanation) for one value; false when it gave no speed.
   bool answerValue(const InputLine& value, bool explain);
   // The tab, the result and the line end that follow a value.
-  std::string_view resultText(const ValueReading& reading);
-  std::string_view speedText(float speed);
+  static std::string resultText(const ValueReading& reading);
   // On standard error, where the number read is not all the value says: what was not part
   // of it, or why a number typed is read as 0.
   void noteReading(const InputLine& value, const ValueReading& reading);
@@ -110,10 +107,7 @@ class CommandLine {
   Conventions conventions_;
   LocalDateTimeSource now_;
   bool first_ = true;  // no explanation written yet
-  std::string line_;   // a value's escapes or a note, its memory kept from one value to the next
-  std::string generalSpeed_;  // a speed's result beyond the picture's field
-  // A speed's tab, picture and line end, made in place without a string's bookkeeping.
-  std::array<char, 1 + NumberPicture::Width + 1> speedLine_{};
+  std::string line_;   // a value's line or a note, its memory kept from one value to the next
 };
 
 }  // namespace wheelbase
