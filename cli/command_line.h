@@ -92,7 +92,8 @@ class CommandLine {
   // Writes the line (or the explanation) for one value; false when it gave no speed.
   bool answerValue(const InputLine& value, bool explain);
   // The tab, the result and the line end that follow a value.
-  static std::string resultText(const ValueReading& reading);
+  void writeResult(const ValueReading& reading);
+  void writeSpeed(float speed);
   // On standard error, where the number read is not all the value says: what was not part
   // of it, or why a number typed is read as 0.
   void noteReading(const InputLine& value, const ValueReading& reading);
@@ -107,7 +108,7 @@ class CommandLine {
   Conventions conventions_;
   LocalDateTimeSource now_;
   bool first_ = true;  // no explanation written yet
-  std::string line_;   // a value's line or a note, its memory kept from one value to the next
+  std::string line_;   // a value's escapes or a note, its memory kept from one value to the next
 };
 
 }  // namespace wheelbase

@@ -233,10 +233,11 @@ std::string Explanation::rangeText() {
 
 std::string Explanation::of(const InputLine& value, const ValueReading& reading) const {
   constexpr std::string_view Start = "Value ";
-  std::string text(Start);
-  escaper_.append(text, value.start, value.length, Width - Start.size(),
-                  TextEscaper::Quotes::Double);
-  text += '\n';
+  std::string escapes;
+  std::string text = std::string(Start) +
+                     std::string(escaper_.shown(value.start, value.length, Width - Start.size(),
+                                                TextEscaper::Quotes::Double, escapes)) +
+                     "\n";
   switch (reading.result) {
     case ValueReading::Result::NotText:
       line(text, "Result", "not text: the line holds a NUL byte, so it is not read");
@@ -272,10 +273,12 @@ void Explanation::numberRead(std::string& text, const ValueReading& reading) con
   }
   if (reading.unreadLength == 0) return;
   constexpr std::string_view NotPart = " (not part of the number)";
-  std::string unread;
-  escaper_.append(unread, reading.unread, reading.unreadLength, Width - LabelWidth - NotPart.size(),
-                  TextEscaper::Quotes::Double);
-  line(text, "Not read", unread + std::string(NotPart));
+  std::string escapes;
+  line(text, "Not read",
+       std::string(escaper_.shown(reading.unread, reading.unreadLength,
+                                  Width - LabelWidth - NotPart.size(), TextEscaper::Quotes::Double,
+                                  escapes)) +
+           std::string(NotPart));
 }
 
 }  // namespace wheelbase

@@ -37,9 +37,9 @@ bool isEscaped(char32_t character) {
   return after != std::begin(EscapedCodePoints::Ranges) && character <= (after - 1)->last;
 }
 
-// A printable ASCII character that needs no escape: one column, itself.
-bool standsForItself(char c, TextEscaper::Quotes quotes) {
-  return c >= 0x20 && c < 0x7F && c != '\\' && (c != '"' || quotes == TextEscaper::Quotes::None);
+// A printable ASCII character that needs no escape with these quotes: one column, itself.
+bool standsAsItIs(char c, TextEscaper::Quotes quotes) {
+  return TextEscaper::standsForItself(c) && (c != '"' || quotes == TextEscaper::Quotes::None);
 }
 
 // `prefix` and `digits` hexadecimal digits, standing for `bytes` bytes.
@@ -103,31 +103,32 @@ std::optional<Step> appendPiece(std::string& into, std::string_view text, bool g
     }
     return appendByte(into, c);
   }
-  if (!standsForItself(c, quotes)) into += '\\';
+  if (!standsAsItIs(c, quotes)) into += '\\';
   into += c;
-  return Step{1, standsForItself(c, quotes) ? 1U : 2U};
+  return Step{1, standsAsItIs(c, quotes) ? 1U : 2U};
 }
 
 }  // namespace
 
-void TextEscaper::append(std::string& into, std::string_view text, std::uint64_t length,
-                         std::size_t columns, Quotes quotes) const {
+std::string_view TextEscaper::escaped(std::string_view text, std::uint64_t length,
+                                      std::size_t columns, Quotes quotes, std::string& room) const {
+  room.clear();
   const bool quoted = quotes == Quotes::Double;
-  const std::size_t room = columns - std::min<std::size_t>(columns, quoted ? 2 : 0);
+  const std::size_t width = columns - std::min<std::size_t>(columns, quoted ? 2 : 0);
   const bool goesOn = text.size() < length;
-  const std::size_t start = into.size();
-  if (quoted) into += '"';
-  if (escape(into, text, goesOn, room, quotes) == length) {
-    if (quoted) into += '"';
-    return;
+  if (quoted) room += '"';
+  if (escape(room, text, goesOn, width, quotes) == length) {
+    if (quoted) room += '"';
+    return room;
   }
   // Cut: as much as leaves room for the whole length after it.
   const std::string cut = "...(" + std::to_string(length) + " bytes)";
-  into.resize(start);
-  if (quoted) into += '"';
-  escape(into, text, goesOn, room - std::min(room, cut.size()), quotes);
-  if (quoted) into += '"';
-  into += cut;
+  room.clear();
+  if (quoted) room += '"';
+  escape(room, text, goesOn, width - std::min(width, cut.size()), quotes);
+  if (quoted) room += '"';
+  room += cut;
+  return room;
 }
 
 std::size_t TextEscaper::escape(std::string& into, std::string_view text, bool goesOn,
@@ -138,7 +139,7 @@ std::size_t TextEscaper::escape(std::string& into, std::string_view text, bool g
     // Most of a value stands for itself: taken as one run.
     const std::size_t runEnd = bytes + std::min(text.size() - bytes, columns - used);
     std::size_t run = bytes;
-    while (run < runEnd && standsForItself(text[run], quotes)) ++run;
+    while (run < runEnd && standsAsItIs(text[run], quotes)) ++run;
     into.append(text.data() + bytes, run - bytes);
     used += run - bytes;
     bytes = run;

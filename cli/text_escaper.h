@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -30,14 +31,26 @@ class TextEscaper {
   // `codeset`: the locale's, which the text is written in.
   explicit TextEscaper(const InputCodeset& codeset) : codeset_(codeset) {}
 
-  // `text` holds the first bytes of a text `length` bytes long. It is added to the end of
-  // `into` escaped, in double quotes for Quotes::Double, at most `columns` wide with the quotes
-  // and the mark of a cut (a character outside ASCII counts as two columns, as wide as it can
-  // be). Once `into` has grown to a line's size, writing a line takes no memory.
-  void append(std::string& into, std::string_view text, std::uint64_t length, std::size_t columns,
-              Quotes quotes) const;
+  // `text` holds the first bytes of a text `length` bytes long. It is written escaped, in
+  // double quotes for Quotes::Double, at most `columns` wide with the quotes and the mark of a
+  // cut (a character outside ASCII counts as two columns, as wide as it can be): the text
+  // itself where every byte of it stands for itself (most values), else its escaped form, made
+  // in `room`, whose memory is kept from one call to the next.
+  std::string_view shown(std::string_view text, std::uint64_t length, std::size_t columns,
+                         Quotes quotes, std::string& room) const {
+    if (quotes == Quotes::None && text.size() == length && text.size() <= columns &&
+        std::all_of(text.begin(), text.end(), standsForItself)) {
+      return text;
+    }
+    return escaped(text, length, columns, quotes, room);
+  }
+  // Printable ASCII but the backslash: itself outside quotes, one column. Most values are
+  // whole and made of these alone, and are written as they are, checked where they are shown.
+  static bool standsForItself(char c) { return c >= 0x20 && c < 0x7F && c != '\\'; }
 
  private:
+  std::string_view escaped(std::string_view text, std::uint64_t length, std::size_t columns,
+                           Quotes quotes, std::string& room) const;
   // Adds the text's escaped form to `into` as far as `columns` allow and says how many of its
   // bytes that stands for.
   std::size_t escape(std::string& into, std::string_view text, bool goesOn, std::size_t columns,

@@ -15,9 +15,9 @@ namespace {
 
 std::string escaped(std::string_view text, std::size_t columns,
                     TextEscaper::Quotes quotes = TextEscaper::Quotes::None) {
-  std::string into = "<";
-  TextEscaper(InputCodeset{}).append(into, text, text.size(), columns, quotes);
-  return into;
+  std::string room;
+  return "<" +
+         std::string(TextEscaper(InputCodeset{}).shown(text, text.size(), columns, quotes, room));
 }
 
 std::string utf8(char32_t character) {
@@ -99,13 +99,13 @@ TEST(TextEscaper, EscapesEveryInvisibleOrUnassignedCodePointOfUnicodesData) {
   const std::set<std::string> escapedCategories = {"Cf", "Zl", "Zp", "Cn", "Co"};
   const std::set<char32_t> hangulFillers = {0x115F, 0x1160, 0x3164, 0xFFA0};
   const TextEscaper escaper{InputCodeset{}};
-  std::string shown;
+  std::string room;
   int wrong = 0;
   for (char32_t point = 0xA0; point <= 0x10FFFF && wrong < 10; ++point) {
     if (point >= 0xD800 && point <= 0xDFFF) continue;  // no UTF-8 for a surrogate
     const std::string text = utf8(point);
-    shown.clear();
-    escaper.append(shown, text, text.size(), TextEscaper::Unlimited, TextEscaper::Quotes::None);
+    const std::string_view shown =
+        escaper.shown(text, text.size(), TextEscaper::Unlimited, TextEscaper::Quotes::None, room);
     const bool expected = data.ignorable(point) ||
                           escapedCategories.contains(data.category(point)) ||
                           hangulFillers.contains(point);
