@@ -16,6 +16,17 @@ void ChannelTextOutput::write(std::string_view text) {
   used_ += text.size();
 }
 
+void ChannelTextOutput::writeBoth(std::string_view first, std::string_view second) {
+  if (first.size() + second.size() > BufferSize - used_) {
+    write(first);
+    write(second);
+    return;
+  }
+  char* const end = std::copy(first.begin(), first.end(), buffer_.get() + used_);
+  std::copy(second.begin(), second.end(), end);
+  used_ += first.size() + second.size();
+}
+
 void ChannelTextOutput::flush() {
   if (used_ == 0) return;
   const std::string_view buffered(buffer_.get(), used_);

@@ -16,6 +16,7 @@ class ChannelTextOutput final : public TextOutput {
   ChannelTextOutput(ByteChannel& channel, std::string_view name)
       : channel_(channel), name_(name), buffer_(std::make_unique<char[]>(BufferSize)) {}
   void write(std::string_view text) override;
+  void writeBoth(std::string_view first, std::string_view second) override;
   void flush() override;
   bool isTerminal() const override { return channel_.isTerminal(); }
 

@@ -255,40 +255,40 @@ bool CommandLine::answerValue(const InputLine& value, bool explain) {
     output_.write(explanation_.of(value, reading));
   } else {
     // The value where it stands (made in line_ where it needs escapes), then its result.
-    output_.write(escaper_.shown(value.start, value.length, TextEscaper::Unlimited,
-                                 TextEscaper::Quotes::None, line_));
-    writeResult(reading);
+    writeLine(escaper_.shown(value.start, value.length, TextEscaper::Unlimited,
+                             TextEscaper::Quotes::None, line_),
+              reading);
     noteReading(value, reading);
   }
   first_ = false;
   return reading.result == ValueReading::Result::Speed;
 }
 
-void CommandLine::writeResult(const ValueReading& reading) {
+void CommandLine::writeLine(std::string_view value, const ValueReading& reading) {
   switch (reading.result) {
     case ValueReading::Result::Speed:
-      writeSpeed(reading.estimate.speed);
+      writeSpeedLine(value, reading.estimate.speed);
       return;
     case ValueReading::Result::OutOfRange:
-      output_.write("\tout of range\n");
+      output_.writeBoth(value, "\tout of range\n");
       return;
     case ValueReading::Result::TooLarge:
-      output_.write("\ttoo large\n");
+      output_.writeBoth(value, "\ttoo large\n");
       return;
     case ValueReading::Result::NotANumber:
-      output_.write("\tnot a number\n");
+      output_.writeBoth(value, "\tnot a number\n");
       return;
     case ValueReading::Result::NotText:
-      output_.write("\tnot text\n");
+      output_.writeBoth(value, "\tnot text\n");
       return;
   }
 }
 
-void CommandLine::writeSpeed(float speed) {
+void CommandLine::writeSpeedLine(std::string_view value, float speed) {
   const std::string_view field = NumberPicture::field(speed);
   if (field.size() != NumberPicture::Width) {
-    output_.write("\t" + NumberPicture::format(speed) +
-                  "\n");  // beyond the field: no speed of the model
+    // Beyond the field, which no speed of the model is.
+    output_.writeBoth(value, "\t" + NumberPicture::format(speed) + "\n");
     return;
   }
   // The field after a tab, and the line end; a speed below 10 has a blank before it, whose
@@ -303,7 +303,8 @@ void CommandLine::writeSpeed(float speed) {
   word = (word & ~(std::uint64_t{0xFF} << (8 * start))) | (std::uint64_t{'\t'} << (8 * start));
   std::array<char, sizeof word> line;
   std::memcpy(line.data(), &word, sizeof word);
-  output_.write(std::string_view(line.data() + start, 1 + NumberPicture::Width + 1 - start));
+  output_.writeBoth(value,
+                    std::string_view(line.data() + start, 1 + NumberPicture::Width + 1 - start));
 }
 
 // The note comes after the line it is about, also where both streams are one terminal.

@@ -91,9 +91,9 @@ class CommandLine {
   int selfTest();
   // Writes the line (or the explanation) for one value; false when it gave no speed.
   bool answerValue(const InputLine& value, bool explain);
-  // The tab, the result and the line end that follow a value.
-  void writeResult(const ValueReading& reading);
-  void writeSpeed(float speed);
+  // The value as shown, then the tab, the result and the line end, with one write.
+  void writeLine(std::string_view value, const ValueReading& reading);
+  void writeSpeedLine(std::string_view value, float speed);
   // On standard error, where the number read is not all the value says: what was not part
   // of it, or why a number typed is read as 0.
   void noteReading(const InputLine& value, const ValueReading& reading);

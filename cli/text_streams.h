@@ -30,6 +30,12 @@ class TextOutput {
  public:
   virtual ~TextOutput() = default;
   virtual void write(std::string_view text) = 0;
+  // The one text and then the other, as a line is written in its parts (a value where it
+  // stands, its result): a buffer takes both with one test of its room.
+  virtual void writeBoth(std::string_view first, std::string_view second) {
+    write(first);
+    write(second);
+  }
   // What was written so far reaches the stream.
   virtual void flush() = 0;
   // Whether a person watches the stream on a terminal, where a line of progress helps.

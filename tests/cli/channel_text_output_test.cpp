@@ -68,6 +68,7 @@ class RecordingChannel final : public ByteChannel {
 
 // Texts of every size around the buffer's reach the channel whole and in their order, in as
 // few writes as the buffer allows: a text that does not fit sends what was buffered first.
+// Each case one text a call, and again two a call, as a line is written in its parts.
 TEST(ChannelTextOutput, TextsOfAnySizeArriveWholeInOrderAndInFewWrites) {
   constexpr std::size_t Block = 64 * 1024;
   const auto text = [](std::size_t size, char fill) { return std::string(size, fill); };
@@ -86,22 +87,30 @@ TEST(ChannelTextOutput, TextsOfAnySizeArriveWholeInOrderAndInFewWrites) {
       {"nothing", {"", "", ""}, 0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    RecordingChannel channel;
-    ChannelTextOutput output(channel, "standard output");
-    std::string all;
-    for (const std::string& text : c.texts) {
-      output.write(text);
-      all += text;
+    for (const bool inPairs : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (inPairs ? ", two a call" : ""));
+      RecordingChannel channel;
+      ChannelTextOutput output(channel, "standard output");
+      std::string all;
+      for (std::size_t i = 0; i < c.texts.size(); ++i) {
+        if (inPairs && i + 1 < c.texts.size()) {
+          output.writeBoth(c.texts[i], c.texts[i + 1]);
+          all += c.texts[i];
+          ++i;
+        } else {
+          output.write(c.texts[i]);
+        }
+        all += c.texts[i];
+      }
+      output.flush();
+      std::string arrived;
+      for (const std::string& write : channel.writes) {
+        EXPECT_FALSE(write.empty()) << "an empty write";
+        arrived += write;
+      }
+      EXPECT_TRUE(arrived == all) << "the bytes differ: " << arrived.size() << " of " << all.size();
+      EXPECT_LE(channel.writes.size(), c.mostWrites);
     }
-    output.flush();
-    std::string arrived;
-    for (const std::string& write : channel.writes) {
-      EXPECT_FALSE(write.empty()) << "an empty write";
-      arrived += write;
-    }
-    EXPECT_TRUE(arrived == all) << "the bytes differ: " << arrived.size() << " of " << all.size();
-    EXPECT_LE(channel.writes.size(), c.mostWrites);
   }
 }
 
