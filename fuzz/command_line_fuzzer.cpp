@@ -60,9 +60,9 @@ Run run(std::vector<std::string_view> arguments, std::string_view input, std::st
   Collected errors;
   ChunkedInput channel(input, sizes);
   ChannelLineInput lines(channel, output);
-  CommandLine({output, errors, lines}, InputCodeset{}, CommandLine::Posix, [] {
-    return LocalDateTime{};
-  }).run(arguments);
+  const CommandLine::Machine machine{
+      {"Ctrl+D", ""}, {"a fuzzed system", "a compiler"}, [] { return LocalDateTime{}; }};
+  CommandLine({output, errors, lines}, InputCodeset{}, machine).run(arguments);
   return {output.text_, errors.text_};
 }
 
