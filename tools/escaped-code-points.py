@@ -108,11 +108,12 @@ def header(data):
         "    char32_t first;",
         "    char32_t last;",
         "  };",
-        "  // In order, apart from each other.",
+        "  // In order, apart from each other; one a line, as the script writes them.",
+        "  // clang-format off",
         "  static constexpr Range Ranges[] = {",
     ]
     lines += [f"      {{0x{first:04X}, 0x{last:04X}}}," for first, last in rows]
-    lines += ["  };", "};", "", "}  // namespace wheelbase", ""]
+    lines += ["  };", "  // clang-format on", "};", "", "}  // namespace wheelbase", ""]
     return "\n".join(lines)
 
 
