@@ -3,37 +3,37 @@
 // `wheelbase-speed -` prints it, and under it the computation as `--explain` gives it.
 'use strict';
 var wbs = window.wbs || (window.wbs = {});
-// How many bytes of UTF-8 the text from `start` on takes, as TextEncoder writes it (a lone
-// surrogate as the three bytes of U+FFFD).
-function utf8Length(text, start) {
-  let length = 0;
-  for (let at = start; at < text.length; ++at) {
-    const unit = text.charCodeAt(at);
-    if (unit < 0x80) {
-      length += 1;
-    } else if (unit < 0x800) {
-      length += 2;
-    } else if (unit >= 0xD800 && unit < 0xDC00 && (text.charCodeAt(at + 1) & 0xFC00) === 0xDC00) {
-      length += 4;
-      ++at;
-    } else {
-      length += 3;
-    }
-  }
-  return length;
-}
-
-// The command line's answer as a terminal shows it, each character in the order it came, the
-// value apart from its result: a right-to-left letter in the value moves neither its digits
-// nor the speed.
-function shownInOrder(text) {
-  const shown = document.createElement('bdo');
-  shown.dir = 'ltr';
-  shown.textContent = text;
-  return shown;
-}
-
 wbs.EstimateForm = class {
+  // How many bytes of UTF-8 the text from `start` on takes, as TextEncoder writes it (a lone
+  // surrogate as the three bytes of U+FFFD).
+  static utf8Length(text, start) {
+    let length = 0;
+    for (let at = start; at < text.length; ++at) {
+      const unit = text.charCodeAt(at);
+      if (unit < 0x80) {
+        length += 1;
+      } else if (unit < 0x800) {
+        length += 2;
+      } else if (unit >= 0xD800 && unit < 0xDC00 && (text.charCodeAt(at + 1) & 0xFC00) === 0xDC00) {
+        length += 4;
+        ++at;
+      } else {
+        length += 3;
+      }
+    }
+    return length;
+  }
+
+  // The command line's answer as a terminal shows it, each character in the order it came, the
+  // value apart from its result: a right-to-left letter in the value moves neither its digits
+  // nor the speed.
+  static shownInOrder(text) {
+    const shown = document.createElement('bdo');
+    shown.dir = 'ltr';
+    shown.textContent = text;
+    return shown;
+  }
+
   constructor(form, input, button, line, explanation) {
     this.input = input;
     this.button = button;
@@ -65,7 +65,7 @@ wbs.EstimateForm = class {
     const size = program._wbs_form_room_size();
     const {read, written} = new TextEncoder().encodeInto(value, program.HEAPU8.subarray(room, room + size));
     return program.ccall('wbs_form_answer', 'string', ['number', 'number', 'number', 'number'],
-                         [written, written + utf8Length(value, read), value.includes('\0') ? 0 : 1,
+                         [written, written + wbs.EstimateForm.utf8Length(value, read), value.includes('\0') ? 0 : 1,
                           explain ? 1 : 0]);
   }
 
@@ -80,8 +80,8 @@ wbs.EstimateForm = class {
     const tab = answer.includes('\t') ? answer.indexOf('\t') : answer.length;
     const isolated = document.createElement('bdi');
     isolated.dir = 'ltr';
-    isolated.append(shownInOrder(answer.slice(0, tab)));
-    this.line.replaceChildren(isolated, shownInOrder(answer.slice(tab)));
-    this.explanation.replaceChildren(shownInOrder(this.ask(value, true).trimEnd()));
+    isolated.append(wbs.EstimateForm.shownInOrder(answer.slice(0, tab)));
+    this.line.replaceChildren(isolated, wbs.EstimateForm.shownInOrder(answer.slice(tab)));
+    this.explanation.replaceChildren(wbs.EstimateForm.shownInOrder(this.ask(value, true).trimEnd()));
   }
 };
