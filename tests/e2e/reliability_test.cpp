@@ -202,9 +202,11 @@ TEST(Reliability, ASignalIgnoredFromTheStartStaysIgnored) {
 }
 
 // The terminal stops reading (a frozen emulator, a hung connection) and the program is made to
-// repaint until its writes no longer get through; the signal still ends it at once.
-TEST(Reliability, SigtermAndSighupEndTheProgramAtOnceWhileTheTerminalDoesNotRead) {
-  for (const int signal : {SIGTERM, SIGHUP}) {
+// repaint until its writes no longer get through; the signal still ends it at once: SIGTERM
+// and SIGHUP through the loop, SIGUSR1 through the handler that gives the terminal back, whose
+// write must not wait either.
+TEST(Reliability, SignalsThatEndTheProgramEndItAtOnceWhileTheTerminalDoesNotRead) {
+  for (const int signal : {SIGTERM, SIGHUP, SIGUSR1}) {
     SCOPED_TRACE(signal);
     PtySession session(program());
     bringTo(session, waits()[0]);

@@ -179,6 +179,12 @@ INSTANTIATE_TEST_SUITE_P(
             "\x1b[4;2$y6\x1b[0n7\x1b[1;1R8\x1b[8;24;80t9\x1b[?1u0",
             {character('1'), character('2'), character('3'), character('4'), character('5'),
              character('6'), character('7'), character('8'), character('9'), character('0')}},
+        // A parameter far longer than any key's still leaves a report a report.
+        DecodeCase{"ReportsWithLongParametersAreNoKeys",
+                   "\x1b[?" + std::string(50, '9') + ";2$y1\x1b[" + std::string(400, '4') + ";" +
+                       std::string(400, '2') + "$y2\x1b[?" + std::string(100, '1') + ";" +
+                       std::string(100, '2') + "R3",
+                   {character('1'), character('2'), character('3')}},
         DecodeCase{"ModifiedF3IsF3AndNotACursorPosition",
                    "\x1b[R\x1b[1;2R\x1b[1;5R",
                    {scan(61), scan(61), scan(61)}},

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 
+#include "screen/deferred_display.h"
 #include "tests/support/fakes.h"
 #include "tests/support/vterm_screen.h"
 
@@ -137,6 +138,40 @@ TEST(VtRenderer, AScrollMovesTheTerminalsRowsAndRow25StaysPut) {
             << "row " << row;
       }
     }
+  }
+}
+
+// Lines alike, as the key-code viewer's list of one key pressed again and again, drawn once
+// per wait as the program draws: two lines in one frame scroll by two, which empties the
+// terminal's row above the bottom, and the line written there is drawn, though it reads as
+// the one that stood there before the scroll.
+TEST(VtRenderer, ALineLikeTheOneThatScrolledUpIsDrawnOnTheEmptiedRow) {
+  struct OncePerLine final : DeferredDisplay {
+    void draw(const TextScreen& screen) override {
+      std::string bytes;
+      rendered.renderer.render(screen, bytes);
+      rendered.terminal.feed(bytes);
+    }
+    RenderedScreen rendered;
+  } display;
+  TextScreen screen{80, 25, display};
+  screen.clearScreen();
+  const auto writeLines = [&](const std::string& text, int times) {
+    for (int time = 0; time < times; ++time) {
+      screen.writeChars(text);
+      screen.newLine();
+    }
+    display.update();
+  };
+  for (int row = 1; row <= 23; ++row) writeLines("row " + std::to_string(row), 1);
+  for (int frame = 0; frame < 3; ++frame)
+    writeLines("120       78                             x", 2);
+  for (int row = 1; row <= 24; ++row) {
+    std::string expected;
+    for (int column = 1; column <= 80; ++column) {
+      expected += display.rendered.glyphs.glyph(screen.cell(row, column).code);
+    }
+    EXPECT_EQ(display.rendered.terminal.row(row), expected) << "row " << row;
   }
 }
 
