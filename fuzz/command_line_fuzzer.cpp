@@ -61,7 +61,12 @@ Run run(std::vector<std::string_view> arguments, std::string_view input, std::st
   ChunkedInput channel(input, sizes);
   ChannelLineInput lines(channel, output);
   const CommandLine::Machine machine{
-      {"Ctrl+D", ""}, {"a fuzzed system", "a compiler"}, [] { return LocalDateTime{}; }};
+      {"Ctrl+D", ""},
+      {"a fuzzed system", "a compiler"},
+      [] { return LocalDateTime{}; },
+      [] {
+        return RunningCopy{"", "a fuzzed copy has no file", "a fuzzed system"};
+      }};
   CommandLine({output, errors, lines}, InputCodeset{}, machine).run(arguments);
   return {output.text_, errors.text_};
 }
