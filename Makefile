@@ -99,10 +99,12 @@ web-serve: web
 	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB) >/dev/null
 
 # The page in headless Chromium: the flows and a table of entries, read cell by cell, the
-# windows, the form, the keyboard, the screen reader and axe-core, loading and failing; and,
-# under node, the web build's arithmetic over every entry in range. Then the same on the page
-# in one file, but for what only a folder of files has; and the windows once with each family
-# of fonts alone, since the page's look must not depend on which fonts a machine has.
+# windows and zoom, the form, the keyboard, soft keyboards, the screen reader and axe-core,
+# loading and failing, the validation; and, under node, the web build's arithmetic over every
+# entry in range. Then the same on the page in one file, but for what only a folder of files
+# has; the windows once with each family of fonts alone, since the page's look must not depend
+# on which fonts a machine has; and the whole suite again in Firefox ESR, on the folder and on
+# the one file, but for what needs Chromium's own protocol (each skip says what).
 web-test: web-test-build
 	@node --test tests/web/
 	@WBS_WEB=$(WEB_ONE) WBS_PAGE=$(SINGLE_PAGE) node --test tests/web/
@@ -110,6 +112,9 @@ web-test: web-test-build
 	  echo "the windows with the $$fonts fonts alone"; \
 	  FONTCONFIG_FILE="$$PWD/tests/web/fonts/$$fonts.conf" node --test tests/web/window_fit_test.mjs || exit 1; \
 	done
+	@echo "the page in Firefox ESR"
+	@WBS_BROWSER=firefox node --test tests/web/
+	@WBS_BROWSER=firefox WBS_WEB=$(WEB_ONE) WBS_PAGE=$(SINGLE_PAGE) node --test tests/web/
 
 web-test-build: web-browser web-one
 	@$(EMSCRIPTEN_ENV) cmake --build build/web-build -j $(JOBS) --target speed_sweep >/dev/null

@@ -18,8 +18,10 @@ windows_test=("${test[@]}" "${windows[@]:${#build[@]}}" "wine wine" "/usr/lib/wi
 
 # the web page, and its tests in a real browser (the npm packages come from package.json)
 web=("${build[@]}" "emcc emscripten" "node nodejs" "npm npm" "python3 python3")
-# the fonts the page names, and a second family the windows are tried with alone
-web_test=("${web[@]}" "chromium chromium" "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf fonts-dejavu-core"
+# the two browsers, the fonts the page names, and a second family the windows are tried with
+# alone
+web_test=("${web[@]}" "chromium chromium" "firefox-esr firefox-esr"
+          "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf fonts-dejavu-core"
           "/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf fonts-liberation2")
 
 # the release files: the package by Debian's tools, the zip, the page in one file; and the

@@ -3,7 +3,7 @@
 import {describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 
-import {PageSession, servedInBrowser} from './page_session.mjs';
+import {PageSession, firefox, servedInBrowser} from './page_session.mjs';
 
 const context = servedInBrowser();
 
@@ -17,8 +17,30 @@ function validationState(page) {
     status: document.getElementById('validation-status').textContent,
     record: document.getElementById('validation-record').textContent,
     recordShown: !document.getElementById('validation-record').hidden,
-    button: !document.getElementById('validate').disabled,
+    button: document.getElementById('validate').getAttribute('aria-disabled') !== 'true',
+    focused: document.activeElement?.id,
   }));
+}
+
+// What the page hands the browser to save: the file's name and text, caught as the page makes
+// the file's address and follows its link.
+function watchSaving(page) {
+  return page.evaluate(() => {
+    window.wbsSaved = [];
+    const made = new Map();
+    const createObjectURL = URL.createObjectURL;
+    URL.createObjectURL = blob => {
+      const address = createObjectURL(blob);
+      made.set(address, blob);
+      return address;
+    };
+    const click = HTMLAnchorElement.prototype.click;
+    HTMLAnchorElement.prototype.click = function () {
+      const blob = made.get(this.href);
+      blob?.text().then(text => window.wbsSaved.push({name: this.download, type: blob.type, text}));
+      click.call(this);
+    };
+  });
 }
 
 describe('the validation', () => {
@@ -34,12 +56,16 @@ describe('the validation', () => {
     assert.ok(during.progress < 1, `already done: ${during.progress}`);
     assert.equal(during.status, 'Validating this copy…');
     assert.equal(during.button, false);
+    assert.equal(during.focused, 'validate', 'the focus left the button as the validation started');
+    // Pressed again meanwhile, it does nothing.
+    await session.press('Enter');
+    assert.equal((await validationState(page)).status, 'Validating this copy…');
 
     // Meanwhile the form answers and the progress goes on.
     await page.focus('#reduction');
     await session.type('5.1');
     await session.press('Enter');
-    await page.waitForFunction(() => document.getElementById('answer-line').textContent === '5.1\t20.3');
+    await page.waitForFunction(() => document.getElementById('answer-line').textContent === '5.1 inches: 20.3 mph');
     const later = await validationState(page);
     assert.equal(later.status, 'Validating this copy…', 'the form waited for the validation');
     await page.waitForFunction(share => document.getElementById('validation-progress').value > share,
@@ -51,15 +77,28 @@ describe('the validation', () => {
     assert.equal(done.progress, 1);
     assert.match(done.status, /^Validation PASSED in [0-9.]+ s; the record is below\.$/);
     assert.equal(done.button, true);
+    assert.equal(done.focused, 'reduction', 'the end of the validation moved the focus');
     const lines = done.record.trimEnd().split('\n');
     assert.match(lines[0], /^wheelbase-speed [0-9.]+: validation of this copy$/);
     assert.match(lines[1], /^Built for: +the web \(WebAssembly\), Emscripten [0-9.]+$/);
     assert.match(lines[2], /^Run: +[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8} local time \(UTC[+-][0-9]{2}:[0-9]{2}\)$/);
+    assert.match(lines[3], firefox ? /^Browser: +Firefox [0-9.]+ \(.*Linux.*\)$/ : /^Browser: +HeadlessChrome [0-9.]+ \(.*Linux.*\)$/);
     assert.ok(lines.includes('              computed c58a99e0ec609806  passed'), done.record);
     assert.equal(lines.at(-1), 'Result:       PASSED');
     for (const line of lines) assert.ok(line.length <= 80, line);
     console.log(`# the page's validation took ${await page.evaluate(() => window.wbsValidationSeconds)} s`);
     assert.deepEqual(await session.accessibilityViolations(), [], 'with the record shown');
+
+    // Saved as a text file of the page's own making, named by the run's date.
+    await watchSaving(page);
+    await page.focus('#save-record');
+    await session.press('Enter');
+    await page.waitForFunction(() => window.wbsSaved.length > 0);
+    const [saved] = await page.evaluate(() => window.wbsSaved);
+    const date = lines[2].match(/[0-9]{4}-[0-9]{2}-[0-9]{2}/)[0];
+    assert.deepEqual(saved, {name: `wheelbase-speed-validation-${date}.txt`, type: 'text/plain;charset=utf-8',
+                             text: done.record});
+    assert.equal(await session.focused(), 'save-record');
     await page.close();
   });
 

@@ -22,8 +22,19 @@ wbs.EstimateForm = class {
       this.input.disabled = false;
       this.button.disabled = false;
     } catch (error) {
-      this.line.textContent = `The calculation could not start: ${error}`;
+      this.line.textContent = `The calculation could not start: ${wbs.failureWords(error)}`;
     }
+  }
+
+  // The command line's "VALUE<TAB>RESULT" line (and any note under it) as the page says it,
+  // with the units: "5.86 inches: 22.1 mph", "13.01 inches: out of range".
+  static withUnits(answer) {
+    const [line, ...notes] = answer.split('\n');
+    const tab = line.lastIndexOf('\t');
+    if (tab < 0) return answer;
+    const result = line.slice(tab + 1);
+    const said = `${line.slice(0, tab)} inches: ${/^[0-9]/.test(result) ? `${result} mph` : result}`;
+    return [said, ...notes].join('\n');
   }
 
   ask(value, explain) {
@@ -39,7 +50,7 @@ wbs.EstimateForm = class {
       this.explanation.textContent = '';
       return;
     }
-    this.line.textContent = this.ask(value, false).trimEnd();
+    this.line.textContent = wbs.EstimateForm.withUnits(this.ask(value, false).trimEnd());
     this.explanation.textContent = this.ask(value, true).trimEnd();
   }
 };
