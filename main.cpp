@@ -1,49 +1,19 @@
 // wheelbase-speed: the impact speed of a motorcycle from the reduction of its wheelbase.
 // Without arguments the full-screen calculator on the terminal; with them, the command line.
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/lifecycle.h"
+#include "cli/command_line.h"
 #include "flow/key_code_viewer.h"
 #include "flow/program_flow.h"
 #include "flow/screen_texts.h"
-
-// The machine's platform: the same program runs on each; the web page has no command line.
-#if defined(_WIN32)
-#include "cli/command_line.h"
-#include "platform/windows/wall_clock.h"
-#include "platform/windows/windows_arguments.h"
-#include "platform/windows/windows_platform.h"
-#include "platform/windows/windows_streams.h"
-namespace wheelbase {
-using MachineStreams = WindowsStreams;
-using MachinePlatform = WindowsPlatform;
-constexpr CommandLine::Conventions MachineConventions = CommandLine::Windows;
-// As Unicode: the C runtime's are in the ANSI code page.
-std::vector<std::string> givenArguments(int, char**) {
-  return WindowsArguments::read();
-}
-}  // namespace wheelbase
-#elif defined(__EMSCRIPTEN__)
-#include "platform/web/web_platform.h"
-namespace wheelbase {
-using MachinePlatform = WebPlatform;
-}  // namespace wheelbase
-#else
-#include "cli/command_line.h"
-#include "platform/posix/posix_platform.h"
-#include "platform/posix/posix_streams.h"
-#include "platform/posix/wall_clock.h"
-namespace wheelbase {
-using MachineStreams = PosixStreams;
-using MachinePlatform = PosixPlatform;
-constexpr CommandLine::Conventions MachineConventions = CommandLine::Posix;
-std::vector<std::string> givenArguments(int argc, char** argv) {
-  return {argv + 1, argv + argc};
-}
-}  // namespace wheelbase
-#endif
+#include "host/wall_clock.h"
+// The machine's platform, as the build names it (platform/*/machine.h): the same program runs
+// on each.
+#include WBS_MACHINE
 
 namespace {
 
@@ -52,30 +22,43 @@ using namespace wheelbase;
 // The program on the terminal, taken over and handed back by the lifecycle; `keyBytes`, if
 // any, gets every read of key bytes.
 int runOnTheTerminal(const Lifecycle::Program& program, KeyBytesLog* keyBytes = nullptr) {
-  MachinePlatform platform(ScreenTexts::SmallestTerminal);
+  Machine::Platform platform(ScreenTexts::SmallestTerminal);
   if (keyBytes != nullptr) platform.logKeyBytes(*keyBytes);
   return Lifecycle(platform).run(program);
 }
 
-}  // namespace
-
-int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
-#ifndef __EMSCRIPTEN__
-  if (const std::vector<std::string> given = givenArguments(argc, argv); !given.empty()) {
-    const std::vector<std::string_view> arguments(given.begin(), given.end());
-    if (CommandLine::asksForKeyCodes(arguments)) {
-      KeyCodeViewer viewer;
-      return runOnTheTerminal(
-          [&](TextScreen& screen, Keyboard& keyboard, Clock&) { viewer.run(screen, keyboard); },
-          &viewer);
-    }
-    MachineStreams streams;
-    return CommandLine({streams.output(), streams.errors(), streams.input()}, streams.codeset(),
-                       MachineConventions, WallClock::localDateTime)
-        .run(arguments);
+// The program with arguments: the key-code viewer on the terminal, or the command line on the
+// standard streams. Made only for a machine with a command line (the web page has none).
+template <typename CommandLineMachine>
+int runWithArguments(std::span<const std::string_view> arguments) {
+  if (CommandLine::asksForKeyCodes(arguments)) {
+    KeyCodeViewer viewer;
+    return runOnTheTerminal(
+        [&](TextScreen& screen, Keyboard& keyboard, Clock&) { viewer.run(screen, keyboard); },
+        &viewer);
   }
-#endif
+  typename CommandLineMachine::Streams streams;
+  return CommandLine(
+             {streams.output(), streams.errors(), streams.input()}, streams.codeset(),
+             {CommandLineMachine::Conventions, CommandLineMachine::Build, WallClock::localDateTime})
+      .run(arguments);
+}
+
+template <typename ThisMachine>
+int run([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
+  if constexpr (ThisMachine::HasCommandLine) {
+    if (const std::vector<std::string> given = ThisMachine::arguments(argc, argv); !given.empty()) {
+      const std::vector<std::string_view> arguments(given.begin(), given.end());
+      return runWithArguments<ThisMachine>(arguments);
+    }
+  }
   return runOnTheTerminal([](TextScreen& screen, Keyboard& keyboard, Clock& clock) {
     ProgramFlow(screen, keyboard, clock).run();
   });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return run<Machine>(argc, argv);
 }

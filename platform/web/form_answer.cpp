@@ -8,7 +8,8 @@
 
 #include "cli/command_line.h"
 #include "cli/text_streams.h"
-#include "platform/web/page.h"
+#include "host/wall_clock.h"
+#include "platform/web/machine.h"
 
 namespace wheelbase {
 namespace {
@@ -42,7 +43,8 @@ std::string answer(std::string_view value, std::vector<std::string_view> argumen
   TextInMemory errors;
   OneLine input(value);
   // The page speaks UTF-8, and its form has no typed input to end.
-  CommandLine({output, errors, input}, InputCodeset{}, CommandLine::Posix, Page::localDateTime)
+  CommandLine({output, errors, input}, InputCodeset{},
+              {Machine::Conventions, Machine::Build, WallClock::localDateTime})
       .run(arguments);
   return output.text() + errors.text();
 }
