@@ -66,13 +66,18 @@ describe('the keyboard', () => {
     await session.waitFor(runAgainShown, 'run again?');
     await session.type('y');
     await session.waitFor(rows => rowsAre(rows, titleRows('')), 'the title');
-    // After another key, Tab is the program's: a character of the entry.
+    // After another key, Tab and Shift+Tab are the program's, and stay in the terminal.
     await session.page.focus('#reduction');
     await session.chord('Shift', 'Tab');
     await session.type('5');
     await session.press('Tab');
     assert.equal(await session.focused(), 'terminal');
     assert.deepEqual(await session.waitForCursor(12, 65), {row: 12, column: 65}, 'Tab typed into the entry');
+    await session.press('Enter');
+    await session.waitFor(resultShown('20.0'), 'the result of 5 and a Tab');
+    await session.chord('Shift', 'Tab');
+    assert.equal(await session.focused(), 'terminal', 'Shift+Tab, a key of the program, left the terminal');
+    await session.waitFor(runAgainShown, 'Shift+Tab answering the question');
     assert.match(await session.page.$eval('#keys', keys => keys.textContent),
                  /press Tab or\s+Shift\+Tab as the first key after coming in with Tab/);
     await session.page.close();

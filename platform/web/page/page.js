@@ -155,8 +155,13 @@
     if (control && !event.shiftKey && letter === 'c') return term.hasSelection();
     return control && !event.shiftKey && letter === 'v';
   }
+  // A key the program gets never also moves the focus: in its screen-reader mode the widget
+  // leaves Shift+Tab's own action to the browser.
   term.attachCustomKeyEventHandler(event => {
-    if (event.type === 'keydown') taken = keeps(event);
+    if (event.type === 'keydown') {
+      taken = keeps(event);
+      if (!taken && event.key === 'Tab') event.preventDefault();
+    }
     return !taken;
   });
 
