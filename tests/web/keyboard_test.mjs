@@ -191,11 +191,13 @@ describe('soft keyboards', {skip: needsChromium('input events without keys (Inpu
     {name: 'a word committed at once (a suggestion, dictation)',
      commit: (cdp, text) => cdp.send('Input.insertText', {text})},
     {name: 'Android\'s keys: key 229, the text, key 229 up', commit: async (cdp, text) => {
+      // Sent together, as a phone sends them, so that the page sees the text before anything
+      // it set off at the key runs.
       for (const character of text) {
         const key = {key: 'Unidentified', code: '', windowsVirtualKeyCode: 229, nativeVirtualKeyCode: 229};
-        await cdp.send('Input.dispatchKeyEvent', {type: 'rawKeyDown', ...key});
-        await cdp.send('Input.insertText', {text: character});
-        await cdp.send('Input.dispatchKeyEvent', {type: 'keyUp', ...key});
+        await Promise.all([cdp.send('Input.dispatchKeyEvent', {type: 'rawKeyDown', ...key}),
+                           cdp.send('Input.insertText', {text: character}),
+                           cdp.send('Input.dispatchKeyEvent', {type: 'keyUp', ...key})]);
       }
     }},
   ];
