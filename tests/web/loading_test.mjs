@@ -138,7 +138,7 @@ describe('the policy', () => {
 describe('failing', () => {
   // Each file of the folder, missing: the page names it.
   for (const file of ['xterm.js', 'wheelbase-speed.js', 'xterm.css', 'page.css', 'estimate_form.js',
-                      'self_test_panel.js']) {
+                      'self_test_panel.js', 'failure_words.js']) {
     it(`names ${file} when it is missing from the folder`, {skip: needsTheFiles}, async () => {
       const incomplete = await serve({without: [file]});
       await withServer(incomplete.server, async () => {

@@ -1,7 +1,10 @@
 // "Validate this copy": the program's self-test in the page, worked in slices so that the page
 // stays in use meanwhile, its progress in a labelled bar, its record as --self-test writes it.
-import {describe, it} from 'node:test';
+import {after, describe, it} from 'node:test';
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 
 import {PageSession, firefox, servedInBrowser} from './page_session.mjs';
 
@@ -43,10 +46,25 @@ function watchSaving(page) {
   });
 }
 
+// Where the browser saves the record: a folder of the test's own, gone after it.
+const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'wbs-downloads-'));
+after(() => fs.rmSync(downloads, {recursive: true, force: true}));
+
+// The file once the browser has written it whole (it writes under another name first).
+async function savedFile(name, timeout = 10000) {
+  const file = path.join(downloads, name);
+  for (const deadline = Date.now() + timeout; Date.now() < deadline;) {
+    if (fs.existsSync(file)) return fs.readFileSync(file, 'utf8');
+    await new Promise(resolve => setTimeout(resolve, 50));
+  }
+  return `nothing saved as ${name} in ${downloads}: ${fs.readdirSync(downloads).join(', ')}`;
+}
+
 describe('the validation', () => {
   it('runs by the keyboard, leaves the page in use meanwhile and shows the record with PASSED',
      {timeout: Validation + 60000}, async () => {
-    const session = await PageSession.open(context.browser, context.served.url);
+    const saving = await context.browser.createBrowserContext({downloadBehavior: {policy: 'allow', downloadPath: downloads}});
+    const session = await PageSession.open(saving, context.served.url);
     const {page} = session;
     await page.waitForFunction(() => !document.getElementById('validate').disabled);
     await page.focus('#validate');
@@ -98,8 +116,9 @@ describe('the validation', () => {
     const date = lines[2].match(/[0-9]{4}-[0-9]{2}-[0-9]{2}/)[0];
     assert.deepEqual(saved, {name: `wheelbase-speed-validation-${date}.txt`, type: 'text/plain;charset=utf-8',
                              text: done.record});
+    assert.equal(await savedFile(saved.name), done.record, 'the file the browser saved');
     assert.equal(await session.focused(), 'save-record');
-    await page.close();
+    await saving.close();
   });
 
   it('has a labelled button and progress bar, its outcome announced', async () => {

@@ -8,7 +8,7 @@
   const terminal = document.getElementById('terminal');
 
   function fail(message) {
-    status.replaceChildren(message);
+    status.textContent = message;
     status.className = 'failed';
     status.setAttribute('role', 'alert');
   }
