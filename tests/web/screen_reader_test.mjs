@@ -30,7 +30,7 @@ describe('the screen reader', () => {
   it('hears the farewell in words, without its frame, and the terminal describes how to leave it', async () => {
     const session = await PageSession.open(context.browser, context.served.url);
     const description = await session.page.evaluate(() => {
-      const ids = window.term.textarea.getAttribute('aria-describedby') ?? '';
+      const ids = window.wbs.term.textarea.getAttribute('aria-describedby') ?? '';
       return ids.split(/\s+/).map(id => document.getElementById(id)?.textContent ?? '').join(' ');
     });
     assert.match(description, /Ctrl\+M,\s+then Tab/);

@@ -41,7 +41,7 @@ function measure(page) {
     const section = document.getElementById('program').getBoundingClientRect();
     return {left: cells.left, right: cells.right, width: cells.width, bottom: section.bottom,
             scrolls: scroller.scrollWidth - scroller.clientWidth,
-            fontSize: window.term.options.fontSize, cols: window.term.cols, rows: window.term.rows,
+            fontSize: window.wbs.term.options.fontSize, cols: window.wbs.term.cols, rows: window.wbs.term.rows,
             innerWidth, innerHeight};
   });
 }
@@ -79,7 +79,7 @@ describe('the terminal in the window', () => {
     const large = await measure(session.page);
     await session.type('5');
     await session.page.setViewport({width: 800, height: 500});
-    await session.page.waitForFunction(size => window.term.options.fontSize < size, {}, large.fontSize);
+    await session.page.waitForFunction(size => window.wbs.term.options.fontSize < size, {}, large.fontSize);
     const small = await measure(session.page);
     assert.ok(small.left >= 0 && small.right <= small.innerWidth, JSON.stringify(small));
     await session.type('.1');
@@ -117,7 +117,7 @@ describe('browser zoom', () => {
       await page.waitForFunction(w => innerWidth === w, {}, width);
       // The refit follows the resize by a frame.
       await page.evaluate(() => new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-      const css = await page.evaluate(() => window.term.options.fontSize);
+      const css = await page.evaluate(() => window.wbs.term.options.fontSize);
       sizes.push({zoom, css, device: css * zoom});
       const r = await reach(page);
       assert.ok(r.first.left >= 0 && r.first.top >= 0, `at ${zoom * 100} %, the first cell is out of reach: ${JSON.stringify(r)}`);
