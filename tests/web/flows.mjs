@@ -1,10 +1,9 @@
 // The common ways through the program on the page, for the tests of its keys and its words.
-import {rowOf} from './page_session.mjs';
-import {AccuracyQuestion, RunAgainQuestion, farewellRows, rowsAre} from './screens.mjs';
+import {farewellRows, resultRows, rowWith, rowsAre} from './screens.mjs';
 
-export const resultShown = speed => rows => rows[17] === rowOf(20, `ESTIMATED Equivalent Speed =  ${speed} mph`) &&
-                                            rows[21] === rowOf(16, AccuracyQuestion);
-export const runAgainShown = rows => rows.includes(rowOf(17, RunAgainQuestion));
+export const resultShown = speed => rows => rows[17] === resultRows('', speed)[18] &&
+                                            rows[21] === resultRows('', speed)[22];
+export const runAgainShown = rows => rows.includes(rowWith('run again question'));
 
 export async function toResult(session, entry, speed) {
   await session.type(entry);
