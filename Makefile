@@ -103,18 +103,16 @@ web-serve: web
 # loading and failing, the validation; and, under node, the web build's arithmetic over every
 # entry in range. Then the same on the page in one file, but for what only a folder of files
 # has; the windows once with each family of fonts alone, since the page's look must not depend
-# on which fonts a machine has; and the whole suite again in Firefox ESR, on the folder and on
-# the one file, but for what needs Chromium's own protocol (each skip says what).
+# on which fonts a machine has. The suite on the folder and on the one file runs in Firefox ESR
+# at the same time as in Chromium, but for what needs Chromium's own protocol (each skip says
+# what).
 web-test: web-test-build
-	@node --test tests/web/
-	@WBS_WEB=$(WEB_ONE) WBS_PAGE=$(SINGLE_PAGE) node --test tests/web/
+	@tools/web-test.sh
+	@tools/web-test.sh $(WEB_ONE) $(SINGLE_PAGE)
 	@for fonts in dejavu liberation; do \
 	  echo "the windows with the $$fonts fonts alone"; \
 	  FONTCONFIG_FILE="$$PWD/tests/web/fonts/$$fonts.conf" node --test tests/web/window_fit_test.mjs || exit 1; \
 	done
-	@echo "the page in Firefox ESR"
-	@WBS_BROWSER=firefox node --test tests/web/
-	@WBS_BROWSER=firefox WBS_WEB=$(WEB_ONE) WBS_PAGE=$(SINGLE_PAGE) node --test tests/web/
 
 web-test-build: web-browser web-one
 	@$(EMSCRIPTEN_ENV) cmake --build build/web-build -j $(JOBS) --target speed_sweep >/dev/null
