@@ -1,5 +1,6 @@
 // wheelbase-speed: the impact speed of a motorcycle from the reduction of its wheelbase.
 // Without arguments the full-screen calculator on the terminal; with them, the command line.
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +15,12 @@
 #include "cli/command_line.h"
 #include "platform/windows/wall_clock.h"
 #include "platform/windows/windows_arguments.h"
+#include "platform/windows/windows_file_opener.h"
 #include "platform/windows/windows_platform.h"
 #include "platform/windows/windows_streams.h"
 namespace wheelbase {
 using MachineStreams = WindowsStreams;
+using MachineFiles = WindowsFileOpener;
 using MachinePlatform = WindowsPlatform;
 constexpr CommandLine::Conventions MachineConventions = CommandLine::Windows;
 // As Unicode: the C runtime's are in the ANSI code page.
@@ -32,11 +35,13 @@ using MachinePlatform = WebPlatform;
 }  // namespace wheelbase
 #else
 #include "cli/command_line.h"
+#include "platform/posix/posix_file_opener.h"
 #include "platform/posix/posix_platform.h"
 #include "platform/posix/posix_streams.h"
 #include "platform/posix/wall_clock.h"
 namespace wheelbase {
 using MachineStreams = PosixStreams;
+using MachineFiles = PosixFileOpener;
 using MachinePlatform = PosixPlatform;
 constexpr CommandLine::Conventions MachineConventions = CommandLine::Posix;
 std::vector<std::string> givenArguments(int argc, char** argv) {
@@ -57,6 +62,23 @@ int runOnTheTerminal(const Lifecycle::Program& program, KeyBytesLog* keyBytes = 
   return Lifecycle(platform).run(program);
 }
 
+#ifndef __EMSCRIPTEN__
+// The command line; the platform learns of its end once its streams are closed.
+int runTheCommandLine(std::span<const std::string_view> arguments) {
+  MachinePlatform platform(ScreenTexts::SmallestTerminal);
+  int status = 0;
+  {
+    MachineStreams streams;
+    MachineFiles files;
+    status = CommandLine({streams.output(), streams.errors(), streams.input(), files},
+                         streams.codeset(), MachineConventions, WallClock::localDateTime)
+                 .run(arguments);
+  }
+  platform.ended(RunEnd::Answers);
+  return status;
+}
+#endif
+
 }  // namespace
 
 int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
@@ -69,10 +91,7 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
           [&](TextScreen& screen, Keyboard& keyboard, Clock&) { viewer.run(screen, keyboard); },
           &viewer);
     }
-    MachineStreams streams;
-    return CommandLine({streams.output(), streams.errors(), streams.input()}, streams.codeset(),
-                       MachineConventions, WallClock::localDateTime)
-        .run(arguments);
+    return runTheCommandLine(arguments);
   }
 #endif
   return runOnTheTerminal([](TextScreen& screen, Keyboard& keyboard, Clock& clock) {

@@ -1,8 +1,10 @@
 #include "cli/command_line.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
+#include "cli/channel_line_input.h"
 #include "cli/self_test.h"
 #include "estimate/decimal_text.h"
 #include "estimate/number_picture.h"
@@ -88,6 +90,7 @@ std::string CommandLine::usage() const {
   return "Usage: wheelbase-speed                     the full-screen calculator\n"
          "       wheelbase-speed VALUE...            the impact speed for each value\n"
          "       wheelbase-speed -                   the same for each line of input\n"
+         "       wheelbase-speed FILE...             the same for each line of each file\n"
          "       wheelbase-speed --explain VALUE...  each computation step by step\n"
          "       wheelbase-speed --keycodes          what each key sends (on a terminal)\n"
          "       wheelbase-speed --self-test         validates this copy, for the record\n"
@@ -101,9 +104,10 @@ std::string CommandLine::usage() const {
          std::string(SpeedEstimator::Study) + ", covers " + Explanation::rangeText() +
          ".\n"
          "\n"
-         "With -, each line of input is a value: UTF-8, or UTF-16 with its byte-order\n"
-         "mark; lines end with LF, CR LF or CR; empty lines are skipped. Values typed\n"
-         "by hand end with " +
+         "With -, each line of input is a value, and so is each line of a FILE: an\n"
+         "argument that is not a number and names a readable file. Lines are UTF-8, or\n"
+         "UTF-16 with its byte-order mark; they end with LF, CR LF or CR; empty lines\n"
+         "are skipped. Values typed by hand end with " +
          std::string(conventions_.typedInputEnd) +
          ".\n"
          "\n"
@@ -119,7 +123,7 @@ std::string CommandLine::usage() const {
          "  --keycodes   for each key pressed, the bytes the terminal sent and the PC key\n"
          "               code made of them, until the same key comes three times in a row\n"
          "  --           the end of the options: every argument after it is a value,\n"
-         "               even - (which is then not a number, not standard input)\n"
+         "               even - or a file's name (then not a number, not read)\n"
          "An argument that starts with - and a digit or a point is a value (-5, -.5).\n"
          "\n"
          "Exit status: 0 every value gave a speed (the self-test passed), 1 at least one\n"
@@ -143,7 +147,7 @@ CommandLine::Request CommandLine::parse(std::span<const std::string_view> argume
       continue;
     }
     if (!option && isValue(argument)) {
-      request.values.push_back({argument, argument == "-"});
+      request.values.push_back({argument, argument == "-", argument != "-"});
       continue;
     }
     if (!option) {
@@ -232,16 +236,34 @@ int CommandLine::usageError(const std::string& problem) {
 int CommandLine::answerAll(const Request& request) {
   bool allSpeeds = true;
   for (const Request::Value& value : request.values) {
-    if (!value.standardInput) {
-      allSpeeds = answerValue(argumentValue(value.text), request.explain) && allSpeeds;
-      continue;
-    }
-    while (const InputLine* line = input_.nextLine()) {
-      if (line->length == 0) continue;  // an empty line holds no value
-      allSpeeds = answerValue(*line, request.explain) && allSpeeds;
-    }
+    const bool speeds = value.standardInput ? answerLines(input_, request.explain)
+                                            : answerArgument(value, request.explain);
+    allSpeeds = speeds && allSpeeds;
   }
   return allSpeeds ? Status::AllSpeeds : Status::SomeWithout;
+}
+
+bool CommandLine::answerLines(LineInput& lines, bool explain) {
+  bool allSpeeds = true;
+  while (const InputLine* line = lines.nextLine()) {
+    if (line->length == 0) continue;  // an empty line holds no value
+    allSpeeds = answerValue(*line, explain) && allSpeeds;
+  }
+  return allSpeeds;
+}
+
+bool CommandLine::answerArgument(const Request::Value& value, bool explain) {
+  const InputLine argument = argumentValue(value.text);
+  if (value.mayNameAFile && argument.text &&
+      ValueReading::of(argument).result == ValueReading::Result::NotANumber) {
+    if (const std::unique_ptr<ByteSource> file = files_.openForReading(value.text)) {
+      ChannelLineInput lines(*file, output_, std::nullopt,
+                             escaper_.shown(value.text, value.text.size(), TextEscaper::Unlimited,
+                                            TextEscaper::Quotes::Double));
+      return answerLines(lines, explain);
+    }
+  }
+  return answerValue(argument, explain);
 }
 
 bool CommandLine::answerValue(const InputLine& value, bool explain) {

@@ -95,7 +95,8 @@ enum class RunEnd {
   Report,       // a run-time error's report on the screen
   Refusal,      // a start-up check failed or the terminal could not be taken: a message
   Interrupted,  // from outside (a signal, the console closed) or the terminal gone
-  Fault         // an internal fault's message
+  Fault,        // an internal fault's message
+  Answers       // the command line's: its lines, help or message, whatever its status
 };
 
 // The terminal while the program has it: raw keys, the screen, the waits. Destroying the

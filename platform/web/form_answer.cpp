@@ -41,8 +41,10 @@ std::string answer(std::string_view value, std::vector<std::string_view> argumen
   TextInMemory output;
   TextInMemory errors;
   OneLine input(value);
-  // The page speaks UTF-8, and its form has no typed input to end.
-  CommandLine({output, errors, input}, InputCodeset{}, CommandLine::Posix, Page::localDateTime)
+  NoFiles files;
+  // The page speaks UTF-8, and its form has no typed input to end and no files.
+  CommandLine({output, errors, input, files}, InputCodeset{}, CommandLine::Posix,
+              Page::localDateTime)
       .run(arguments);
   return output.text() + errors.text();
 }

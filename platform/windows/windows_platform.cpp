@@ -83,7 +83,9 @@ std::unique_ptr<TerminalSession> WindowsPlatform::takeOver() {
 
 void WindowsPlatform::ended(RunEnd how) {
   DWORD processes[2] = {};
-  if (!ClosingPause::wanted(how, GetConsoleProcessList(processes, 2))) return;
+  DWORD mode = 0;
+  const bool outputOnConsole = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != FALSE;
+  if (!ClosingPause::wanted(how, GetConsoleProcessList(processes, 2), outputOnConsole)) return;
   const HANDLE input = openConsole(L"CONIN$");
   const HANDLE output = openConsole(L"CONOUT$");
   if (input != INVALID_HANDLE_VALUE && output != INVALID_HANDLE_VALUE) {
