@@ -359,6 +359,9 @@ TEST(WindowsConsole, TheSelfTestShowsItsProgressInAConsoleThenOnlyTheRecord) {
         return false;
       },
       60s));
+  // A console of its own: the record stays until a key.
+  ASSERT_TRUE(session.waitFor([](const VtermScreen& s) { return rowOf(s, ClosingMessage) > 0; }));
+  session.send("q");
   EXPECT_EQ(session.waitExit(30s), 0);
   EXPECT_NE(std::string(session.receivedSince(0)).find("% of the values"), std::string::npos);
   for (int r = 1; r <= session.screen().rows(); ++r) {
@@ -366,8 +369,9 @@ TEST(WindowsConsole, TheSelfTestShowsItsProgressInAConsoleThenOnlyTheRecord) {
   }
 }
 
-// /? is the help, which says how typed values end there; a line of Ctrl+Z alone ends them
-// (what a console's Ctrl+Z and Enter give); /5 is a value.
+// /? is the help, which says how typed values end there; Ctrl+Z at a line's end, alone or
+// after a value, ends them after that line (what a console's Ctrl+Z and Enter give; wine's
+// console drops a typed Ctrl+Z, so here it comes through a pipe); /5 is a value.
 TEST(WindowsConsole, TheCommandLineFollowsWindowsConventions) {
   const Ran help = run(underWine(" /?"));
   EXPECT_EQ(help.status, 0);
@@ -375,6 +379,8 @@ TEST(WindowsConsole, TheCommandLineFollowsWindowsConventions) {
   const Ran typed = run("printf '5\\r\\n\\032\\r\\n6\\r\\n' | " + underWine(" - /5"));
   EXPECT_EQ(typed.output, "5\t20.0\n/5\tnot a number\n");
   EXPECT_EQ(typed.status, 1);
+  const Ran afterAValue = run("printf '5\\r\\n12\\032\\r\\n6\\r\\n' | " + underWine(" - 7"));
+  EXPECT_EQ(afterAValue.output, "5\t20.0\n12\t37.5\n7\t25.0\n");
 }
 
 // A reader that went away (| head -1) ends the program quietly with 141, as on POSIX.
@@ -396,9 +402,11 @@ TEST(WindowsConsole, ValuesOutsideAsciiShowAsTyped) {
   options.wrapper = {{"wine", WBS_BINARY}};
   options.binary = "5.1\u00e9";
   PtySession session(options);
-  EXPECT_EQ(session.waitExit(30s), 0);
-  session.drain(100ms);
+  ASSERT_TRUE(
+      session.waitFor([](const VtermScreen& s) { return rowOf(s, ClosingMessage) > 0; }, 30s));
   EXPECT_EQ(session.screen().row(1), "5.1\u00e9" + blanks(4) + "20.3" + blanks(68));
+  session.send("q");
+  EXPECT_EQ(session.waitExit(20s), 0);
 
   const std::string values = " 5.1\u00e9 \u20ac12 \u4e2d";
   EXPECT_EQ(run(underWine(values)).output, run(posixProgram(values)).output);
@@ -409,6 +417,58 @@ TEST(WindowsConsole, ValuesOutsideAsciiShowAsTyped) {
   typed.send("5.1\u00e9\r");
   ASSERT_TRUE(typed.waitForRow(2, "5.1\u00e9" + blanks(4) + "20.3", 30s));
   EXPECT_EQ(typed.screen().row(1), "5.1\u00e9" + blanks(76));
+}
+
+// A folder of this machine's own for one test, removed with what it holds.
+class TestFolder {
+ public:
+  TestFolder() {
+    char name[] = "/tmp/wbs-windows-XXXXXX";
+    if (mkdtemp(name) != nullptr) path_ = name;
+  }
+  ~TestFolder() {
+    for (const std::string& file : files_) std::remove(file.c_str());
+    rmdir(path_.c_str());
+  }
+  TestFolder(const TestFolder&) = delete;
+  TestFolder& operator=(const TestFolder&) = delete;
+  // A file of the folder with these bytes; its path.
+  std::string file(const std::string& name, const std::string& bytes) {
+    files_.push_back(path_ + "/" + name);
+    std::ofstream(files_.back(), std::ios::binary) << bytes;
+    return files_.back();
+  }
+
+ private:
+  std::string path_;
+  std::vector<std::string> files_;
+};
+
+// A file dragged onto the .exe: Explorer starts it with the file's path, in a console of its
+// own. The file's lines are answered, and the window waits for a key so that they can be read;
+// its title is the program's name meanwhile. From cmd the same file is answered without a wait.
+TEST(WindowsConsole, AFileDroppedOnTheProgramIsAnsweredAndTheWindowWaitsForAKey) {
+  TestFolder folder;
+  const std::string file = windowsPath(folder.file("crash values.txt", "5.1\r\n12\r\nx\r\n"));
+  PtySession::Options options = windowsProgram();
+  options.wrapper = {{"wine", WBS_BINARY}};
+  options.binary = file;
+  PtySession session(options);
+  ASSERT_TRUE(session.waitForRow(4, ClosingMessage, 30s));
+  EXPECT_EQ(session.screen().row(1), "5.1" + blanks(5) + "20.3" + blanks(68));
+  EXPECT_EQ(session.screen().row(2), "12" + blanks(6) + "37.5" + blanks(68));
+  EXPECT_EQ(session.screen().row(3), "x" + blanks(7) + "not a number" + blanks(60));
+  EXPECT_NE(std::string(session.receivedSince(0)).find("wheelbase-speed\a"), std::string::npos)
+      << "the title is not the program's name";
+  EXPECT_FALSE(session.waitExit(500ms));
+  session.send("q");
+  EXPECT_EQ(session.waitExit(20s), 1);
+
+  // (cmd gets its command line through wine, which would escape the quotes of a blank.)
+  PtySession shared(fromCmd(Program + " " + windowsPath(folder.file("values.txt", "5.1\r\n12"))));
+  EXPECT_EQ(shared.waitExit(30s), 0);
+  EXPECT_EQ(shared.screen().row(2).substr(0, 12), "12" + blanks(6) + "37.5");
+  EXPECT_EQ(rowOf(shared.screen(), ClosingMessage), 0);
 }
 
 TEST(WindowsConsole, WithoutAConsoleItSaysSoAndEndsWithStatus1) {
