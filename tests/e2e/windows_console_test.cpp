@@ -463,6 +463,12 @@ TEST(WindowsConsole, AFileDroppedOnTheProgramIsAnsweredAndTheWindowWaitsForAKey)
   EXPECT_FALSE(session.waitExit(500ms));
   session.send("q");
   EXPECT_EQ(session.waitExit(20s), 1);
+  // The title found (wine gives none) comes back at the end. (From cmd, cmd sets its own.)
+  const std::string sent(session.receivedSince(0));
+  const std::size_t last = sent.rfind("\x1b]0;");
+  ASSERT_NE(last, std::string::npos);
+  EXPECT_NE(sent.substr(last, sent.find('\a', last) - last), "\x1b]0;wheelbase-speed");
+  EXPECT_NE(sent.rfind("\x1b]0;wheelbase-speed\a", last), std::string::npos);
 
   // (cmd gets its command line through wine, which would escape the quotes of a blank.)
   PtySession shared(fromCmd(Program + " " + windowsPath(folder.file("values.txt", "5.1\r\n12"))));
