@@ -47,8 +47,9 @@ void ConsoleInput::read() {
   for (DWORD index = 0; index < count; ++index) read[index] = plain(records[index]);
   switch (queue_.add(std::span(read, count))) {
     case WindowNews::None:
-      break;
     case WindowNews::MayHaveChanged:
+      // A console host may change the window without a record: the key that finds it large
+      // enough again is served on the screen it brings back, not dropped behind the notice.
       output_.followWindow();
       break;
     case WindowNews::Resized:

@@ -135,6 +135,36 @@ double cpuSeconds(pid_t pid) {
   return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// A folder of this machine's own for one test, removed with what it holds.
+class TestFolder {
+ public:
+  TestFolder() {
+    char name[] = "/tmp/wbs-windows-XXXXXX";
+    if (mkdtemp(name) != nullptr) path_ = name;
+  }
+  ~TestFolder() {
+    for (const std::string& file : files_) std::remove(file.c_str());
+    rmdir(path_.c_str());
+  }
+  TestFolder(const TestFolder&) = delete;
+  TestFolder& operator=(const TestFolder&) = delete;
+  // The path of a file of the folder, removed with it; the file is not made.
+  std::string path(const std::string& name) {
+    files_.push_back(path_ + "/" + name);
+    return files_.back();
+  }
+  // A file of the folder with these bytes; its path.
+  std::string file(const std::string& name, const std::string& bytes) {
+    const std::string made = path(name);
+    std::ofstream(made, std::ios::binary) << bytes;
+    return made;
+  }
+
+ private:
+  std::string path_;
+  std::vector<std::string> files_;
+};
+
 TEST(WindowsConsole, TitleScreenWithTheCursorAfterTheQuestionMark) {
   PtySession session(windowsProgram());
   ASSERT_TRUE(session.waitFor(
@@ -201,31 +231,62 @@ TEST(WindowsConsole, BackspaceEditsTheEntryAndOutOfRangeIsSaid) {
   EXPECT_LT(cpuSeconds(session.programPid()) - before, 0.25);
 }
 
-// The window made larger without a record (as SetConsoleWindowInfo does under wine): the
-// screen comes back at the next wait for a key, with the key typed meanwhile.
-TEST(WindowsConsole, AWindowEnlargedWithoutARecordIsDrawnByTheNextKey) {
-  char folder[] = "/tmp/wbs-window-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string go = std::string(folder) + "/go";
-  const std::string done = std::string(folder) + "/done";
-  PtySession session(fromCmd(WindowResizer + " 60 20 & start /b " + WindowResizer + " 80 25 " +
-                             windowsPath(go) + " " + windowsPath(done) + " & " + Program));
-  ASSERT_TRUE(session.waitFor(tooSmallNoticeShown, 30s));
-  std::ofstream(go).close();
+// Waits (as the program runs) for the resizer's file DONE; false when it did not come.
+bool resized(PtySession& session, const std::string& done) {
   const auto deadline = std::chrono::steady_clock::now() + 30s;
   while (access(done.c_str(), F_OK) != 0 && std::chrono::steady_clock::now() < deadline) {
     session.drain(20ms);
   }
-  ASSERT_EQ(access(done.c_str(), F_OK), 0);
-  // Typed while the notice still shows, the key is dropped; the title comes back with it.
-  session.send("1");
-  ASSERT_TRUE(session.waitFor(titleShown));
-  expectRows(session.screen(), titleRows(""));
-  session.send("2");
-  ASSERT_TRUE(session.waitForRow(12, Prompt + "2"));
-  std::remove(go.c_str());
-  std::remove(done.c_str());
-  rmdir(folder);
+  return access(done.c_str(), F_OK) == 0;
+}
+
+// The window made larger without a record (as SetConsoleWindowInfo does under wine), also by
+// its bottom edge alone: the key typed next finds it large enough, brings the screen back and
+// is served there.
+TEST(WindowsConsole, AWindowEnlargedWithoutARecordIsDrawnAndServedByTheNextKey) {
+  for (const std::string small : {"60 20", "80 20"}) {
+    SCOPED_TRACE(small);
+    TestFolder folder;
+    const std::string go = folder.path("go");
+    const std::string done = folder.path("done");
+    PtySession session(fromCmd(WindowResizer + " " + small + " & start /b " + WindowResizer +
+                               " 80 25 " + windowsPath(go) + " " + windowsPath(done) + " & " +
+                               Program));
+    ASSERT_TRUE(session.waitFor(tooSmallNoticeShown, 30s));
+    std::ofstream(go).close();
+    ASSERT_TRUE(resized(session, done));
+    session.send("1");
+    ASSERT_TRUE(session.waitFor(titleShown));
+    ASSERT_TRUE(session.waitForRow(12, Prompt + "1"));
+    expectRows(session.screen(), titleRows("1"));
+  }
+}
+
+// The window and buffer made small during the farewell's pause by a program that shares the
+// console: no record comes, and the pause reads no input, so the window is read once more at
+// the end, and the farewell's text stays as plain lines cut at its width, none lost.
+TEST(WindowsConsole, TheEndInAConsoleMadeSmallDuringThePauseLeavesTheFarewellsText) {
+  TestFolder folder;
+  const std::string go = folder.path("go");
+  const std::string done = folder.path("done");
+  PtySession session(fromCmd("start /b " + WindowResizer + " 60 20 " + windowsPath(go) + " " +
+                             windowsPath(done) + " buffer & " + Program));
+  ASSERT_TRUE(session.waitFor(titleShown, 30s));
+  session.send("5.1\r");
+  ASSERT_TRUE(session.waitForRow(22, AccuracyQuestion));
+  session.send("n");
+  ASSERT_TRUE(session.waitForRow(23, RunAgainQuestion));
+  session.send("n");
+  ASSERT_TRUE(session.waitForRow(21, SignatureLine));
+  std::ofstream(go).close();
+  ASSERT_TRUE(resized(session, done));
+  const std::size_t mark = session.bytesReceived();
+  EXPECT_EQ(session.waitExit(20s), 0);
+  session.drain(200ms);
+  const std::string after(session.receivedSince(mark));
+  EXPECT_NE(after.find("Jo Tallmer,P.I., Lic# 5930"), std::string::npos)
+      << "the farewell's text was not written again in the small window";
+  EXPECT_GT(rowOf(session.screen(), SignatureLine), 0);
 }
 
 // Keys typed while a small console shows the notice are read and dropped: a calculation and
@@ -418,31 +479,6 @@ TEST(WindowsConsole, ValuesOutsideAsciiShowAsTyped) {
   ASSERT_TRUE(typed.waitForRow(2, "5.1\u00e9" + blanks(4) + "20.3", 30s));
   EXPECT_EQ(typed.screen().row(1), "5.1\u00e9" + blanks(76));
 }
-
-// A folder of this machine's own for one test, removed with what it holds.
-class TestFolder {
- public:
-  TestFolder() {
-    char name[] = "/tmp/wbs-windows-XXXXXX";
-    if (mkdtemp(name) != nullptr) path_ = name;
-  }
-  ~TestFolder() {
-    for (const std::string& file : files_) std::remove(file.c_str());
-    rmdir(path_.c_str());
-  }
-  TestFolder(const TestFolder&) = delete;
-  TestFolder& operator=(const TestFolder&) = delete;
-  // A file of the folder with these bytes; its path.
-  std::string file(const std::string& name, const std::string& bytes) {
-    files_.push_back(path_ + "/" + name);
-    std::ofstream(files_.back(), std::ios::binary) << bytes;
-    return files_.back();
-  }
-
- private:
-  std::string path_;
-  std::vector<std::string> files_;
-};
 
 // A file dragged onto the .exe: Explorer starts it with the file's path, in a console of its
 // own. The file's lines are answered, and the window waits for a key so that they can be read;
