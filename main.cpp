@@ -6,49 +6,14 @@
 #include <vector>
 
 #include "app/lifecycle.h"
+#include "cli/command_line.h"
 #include "flow/key_code_viewer.h"
 #include "flow/program_flow.h"
 #include "flow/screen_texts.h"
-
-// The machine's platform: the same program runs on each; the web page has no command line.
-#if defined(_WIN32)
-#include "cli/command_line.h"
-#include "platform/windows/wall_clock.h"
-#include "platform/windows/windows_arguments.h"
-#include "platform/windows/windows_file_opener.h"
-#include "platform/windows/windows_platform.h"
-#include "platform/windows/windows_streams.h"
-namespace wheelbase {
-using MachineStreams = WindowsStreams;
-using MachineFiles = WindowsFileOpener;
-using MachinePlatform = WindowsPlatform;
-constexpr CommandLine::Conventions MachineConventions = CommandLine::Windows;
-// As Unicode: the C runtime's are in the ANSI code page.
-std::vector<std::string> givenArguments(int, char**) {
-  return WindowsArguments::read();
-}
-}  // namespace wheelbase
-#elif defined(__EMSCRIPTEN__)
-#include "platform/web/web_platform.h"
-namespace wheelbase {
-using MachinePlatform = WebPlatform;
-}  // namespace wheelbase
-#else
-#include "cli/command_line.h"
-#include "platform/posix/posix_file_opener.h"
-#include "platform/posix/posix_platform.h"
-#include "platform/posix/posix_streams.h"
-#include "platform/posix/wall_clock.h"
-namespace wheelbase {
-using MachineStreams = PosixStreams;
-using MachineFiles = PosixFileOpener;
-using MachinePlatform = PosixPlatform;
-constexpr CommandLine::Conventions MachineConventions = CommandLine::Posix;
-std::vector<std::string> givenArguments(int argc, char** argv) {
-  return {argv + 1, argv + argc};
-}
-}  // namespace wheelbase
-#endif
+#include "host/wall_clock.h"
+// The machine's platform, as the build names it (platform/*/machine.h): the same program runs
+// on each.
+#include WBS_MACHINE
 
 namespace {
 
@@ -57,44 +22,52 @@ using namespace wheelbase;
 // The program on the terminal, taken over and handed back by the lifecycle; `keyBytes`, if
 // any, gets every read of key bytes.
 int runOnTheTerminal(const Lifecycle::Program& program, KeyBytesLog* keyBytes = nullptr) {
-  MachinePlatform platform(ScreenTexts::SmallestTerminal);
+  Machine::Platform platform(ScreenTexts::SmallestTerminal);
   if (keyBytes != nullptr) platform.logKeyBytes(*keyBytes);
   return Lifecycle(platform).run(program);
 }
 
-#ifndef __EMSCRIPTEN__
-// The command line; the platform learns of its end once its streams are closed.
-int runTheCommandLine(std::span<const std::string_view> arguments) {
-  MachinePlatform platform(ScreenTexts::SmallestTerminal);
+// The program with arguments: the key-code viewer on the terminal, or the command line on the
+// standard streams. Made only for a machine with a command line (the web page has none).
+template <typename CommandLineMachine>
+int runWithArguments(std::span<const std::string_view> arguments) {
+  if (CommandLine::asksForKeyCodes(arguments)) {
+    KeyCodeViewer viewer;
+    return runOnTheTerminal(
+        [&](TextScreen& screen, Keyboard& keyboard, Clock&) { viewer.run(screen, keyboard); },
+        &viewer);
+  }
+  // The platform learns of the command line's end once its streams are closed.
+  typename CommandLineMachine::Platform platform(ScreenTexts::SmallestTerminal);
   int status = 0;
   {
-    MachineStreams streams;
-    MachineFiles files;
-    status = CommandLine({streams.output(), streams.errors(), streams.input(), files},
-                         streams.codeset(), MachineConventions, WallClock::localDateTime)
-                 .run(arguments);
+    typename CommandLineMachine::Streams streams;
+    typename CommandLineMachine::Files files;
+    status =
+        CommandLine(
+            {streams.output(), streams.errors(), streams.input(), files}, streams.codeset(),
+            {CommandLineMachine::Conventions, CommandLineMachine::Build, WallClock::localDateTime})
+            .run(arguments);
   }
   platform.ended(RunEnd::Answers);
   return status;
 }
-#endif
 
-}  // namespace
-
-int main([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
-#ifndef __EMSCRIPTEN__
-  if (const std::vector<std::string> given = givenArguments(argc, argv); !given.empty()) {
-    const std::vector<std::string_view> arguments(given.begin(), given.end());
-    if (CommandLine::asksForKeyCodes(arguments)) {
-      KeyCodeViewer viewer;
-      return runOnTheTerminal(
-          [&](TextScreen& screen, Keyboard& keyboard, Clock&) { viewer.run(screen, keyboard); },
-          &viewer);
+template <typename ThisMachine>
+int run([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
+  if constexpr (ThisMachine::HasCommandLine) {
+    if (const std::vector<std::string> given = ThisMachine::arguments(argc, argv); !given.empty()) {
+      const std::vector<std::string_view> arguments(given.begin(), given.end());
+      return runWithArguments<ThisMachine>(arguments);
     }
-    return runTheCommandLine(arguments);
   }
-#endif
   return runOnTheTerminal([](TextScreen& screen, Keyboard& keyboard, Clock& clock) {
     ProgramFlow(screen, keyboard, clock).run();
   });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return run<Machine>(argc, argv);
 }

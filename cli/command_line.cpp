@@ -29,11 +29,11 @@ constexpr OptionName Options[] = {
 };
 
 // What --version says: the first line is the name and version alone, for scripts.
-std::string versionText() {
+std::string versionText(const BuildIdentity& build) {
   return std::string(BuildIdentity::Program) + " " + std::string(BuildIdentity::Version) +
-         "\nBuilt for " + std::string(BuildIdentity::Platform) + " with " +
-         std::string(BuildIdentity::Compiler) + ".\n" + std::string(BuildIdentity::Copyright) +
-         "; " + std::string(BuildIdentity::Licence) + ".\n";
+         "\nBuilt for " + std::string(build.platform) + " with " + std::string(build.compiler) +
+         ".\n" + std::string(BuildIdentity::Copyright) + "; " +
+         std::string(BuildIdentity::Licence) + ".\n";
 }
 
 // The most columns the self-test's progress line takes.
@@ -84,9 +84,9 @@ std::vector<std::string_view> CommandLine::optionNames() {
 }
 
 std::string CommandLine::usage() const {
-  const std::string also = conventions_.helpSwitch.empty()
+  const std::string also = machine_.conventions.helpSwitch.empty()
                                ? std::string()
-                               : " (also " + std::string(conventions_.helpSwitch) + ")";
+                               : " (also " + std::string(machine_.conventions.helpSwitch) + ")";
   return "Usage: wheelbase-speed                     the full-screen calculator\n"
          "       wheelbase-speed VALUE...            the impact speed for each value\n"
          "       wheelbase-speed -                   the same for each line of input\n"
@@ -108,7 +108,7 @@ std::string CommandLine::usage() const {
          "argument that is not a number and names a readable file. Lines are UTF-8, or\n"
          "UTF-16 with its byte-order mark; they end with LF, CR LF or CR; empty lines\n"
          "are skipped. Values typed by hand end with " +
-         std::string(conventions_.typedInputEnd) +
+         std::string(machine_.conventions.typedInputEnd) +
          ".\n"
          "\n"
          "Options:\n"
@@ -139,7 +139,7 @@ CommandLine::Request CommandLine::parse(std::span<const std::string_view> argume
     for (const OptionName& name : Options) {
       if (name.name == argument) option = name.option;
     }
-    if (!conventions_.helpSwitch.empty() && argument == conventions_.helpSwitch) {
+    if (!machine_.conventions.helpSwitch.empty() && argument == machine_.conventions.helpSwitch) {
       option = Option::Help;
     }
     if (optionsEnded) {
@@ -192,7 +192,7 @@ int CommandLine::answer(const Request& request) {
   if (request.help) {
     output_.write(usage());
   } else if (request.version) {
-    output_.write(versionText());
+    output_.write(versionText(machine_.build));
   } else if (request.selfTest) {
     return selfTest();
   } else if (request.values.empty()) {
@@ -204,7 +204,7 @@ int CommandLine::answer(const Request& request) {
 }
 
 int CommandLine::selfTest() {
-  const LocalDateTime startedAt = now_();
+  const LocalDateTime startedAt = machine_.now();
   const bool showProgress = errors_.isTerminal();
   SelfTest test;
   int shown = -1;
@@ -223,7 +223,7 @@ int CommandLine::selfTest() {
     errors_.write("\r" + std::string(ProgressColumns, ' ') + "\r");
     errors_.flush();
   }
-  output_.write(test.record(startedAt));
+  output_.write(test.record(startedAt, machine_.build));
   return test.status();
 }
 

@@ -6,12 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/build_identity.h"
 #include "cli/explanation.h"
 #include "cli/text_escaper.h"
 #include "cli/text_streams.h"
 #include "cli/value_reading.h"
 #include "estimate/number_picture.h"
+#include "host/build_identity.h"
+#include "host/command_line_conventions.h"
 #include "host/file_opener.h"
 #include "host/local_date_time.h"
 
@@ -32,13 +33,12 @@ class CommandLine {
   };
   static constexpr std::string_view Version = BuildIdentity::Version;
 
-  // What differs between the machines' command lines.
-  struct Conventions {
-    std::string_view typedInputEnd;  // how values typed on "-" are ended
-    std::string_view helpSwitch;     // a further way to ask for the help, or none
+  // What the command line takes of the machine it runs on, as the platform says it.
+  struct Machine {
+    CommandLineConventions conventions;
+    BuildIdentity build;
+    LocalDateTimeSource now;  // the wall clock, for the self-test's record
   };
-  static constexpr Conventions Posix{"Ctrl+D", ""};
-  static constexpr Conventions Windows{"Ctrl+Z and Enter", "/?"};
 
   struct Streams {
     TextOutput& output;
@@ -46,18 +46,15 @@ class CommandLine {
     LineInput& input;
     FileOpener& files;  // where an argument that is no number may name a file of values
   };
-  // `codeset`: the locale's, in which the output is written; `now`: the wall clock, for the
-  // self-test's record.
-  CommandLine(Streams streams, const InputCodeset& codeset, Conventions conventions,
-              LocalDateTimeSource now)
+  // `codeset`: the locale's, in which the output is written.
+  CommandLine(Streams streams, const InputCodeset& codeset, const Machine& machine)
       : output_(streams.output),
         errors_(streams.errors),
         input_(streams.input),
         files_(streams.files),
         escaper_(codeset),
         explanation_(escaper_),
-        conventions_(conventions),
-        now_(now) {}
+        machine_(machine) {}
 
   // `arguments` without the program's name; at least one.
   int run(std::span<const std::string_view> arguments);
@@ -117,8 +114,7 @@ class CommandLine {
   FileOpener& files_;
   TextEscaper escaper_;
   Explanation explanation_;
-  Conventions conventions_;
-  LocalDateTimeSource now_;
+  Machine machine_;
   bool first_ = true;  // no explanation written yet
   std::string line_;   // a value's escapes or a note, its memory kept from one value to the next
   std::string generalSpeed_;  // a speed's result beyond the picture's field

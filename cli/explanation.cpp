@@ -32,35 +32,55 @@ std::string source() {
          ")";
 }
 
+// A case's formula in the study's way of writing it, in one part or two, `times` between a
+// constant and W: "S = (0.4 W + 13)" and "+ 0.2 W^2"; a negative linear constant as a
+// subtraction from the constant, "S = (5183.333 - 762.308 W)"; no square term where its
+// constant is 0, "S = 2.5 W + 7.5". The constants are the model's own.
+std::array<std::string, 2> formulaParts(const SpeedEstimator::Formula& f, std::string_view times) {
+  const std::string w = std::string(times) + "W";
+  const std::string first =
+      f.linear.negative()
+          ? std::string(f.constant.text()) + " - " + std::string(f.linear.magnitude()) + w
+          : std::string(f.linear.text()) + w + " + " + std::string(f.constant.text());
+  if (f.square.value() == 0) return {"S = " + first, ""};
+  return {"S = (" + first + ")", "+ " + std::string(f.square.text()) + w + "^2"};
+}
+
 // A case of the model: its range test, its formula, and the formula to write W into, in
 // two parts where the stored value is long enough to need two lines.
 struct CaseText {
   std::string test;
-  std::string_view formula;
-  std::array<std::string_view, 2> substituted;  // each W stands for the stored value
+  std::string formula;
+  std::array<std::string, 2> substituted;  // each W stands for the stored value
 };
 
-CaseText caseText(FormulaCase formulaCase) {
+std::string rangeTest(FormulaCase formulaCase) {
   const std::string low = limit(SpeedEstimator::LowerLimit);
   const std::string middle = limit(SpeedEstimator::CaseLimit);
   const std::string high = limit(SpeedEstimator::UpperLimit);
   switch (formulaCase) {
     case FormulaCase::Case1:
-      return {low + " <= W < " + middle + ": case 1",
-              "S = (0.4 W + 13) + 0.2 W^2",
-              {"S = (0.4 x W + 13)", "+ 0.2 x W^2"}};
+      return low + " <= W < " + middle + ": case 1";
     case FormulaCase::Case2:
-      return {middle + " <= W < " + high + ": case 2", "S = 2.5 W + 7.5", {"S = 2.5 x W + 7.5"}};
+      return middle + " <= W < " + high + ": case 2";
     case FormulaCase::Case3:
-      return {"W = " + high + ": case 3",
-              "S = (5183.333 - 762.308 W) + 28.205 W^2",
-              {"S = (5183.333 - 762.308 x W)", "+ 28.205 x W^2"}};
+      return "W = " + high + ": case 3";
     case FormulaCase::BelowRange:
-      return {"W < " + low + ": below the range", {}, {}};
+      return "W < " + low + ": below the range";
     case FormulaCase::AboveRange:
-      return {"W > " + high + ": above the range", {}, {}};
+      return "W > " + high + ": above the range";
   }
   return {};
+}
+
+CaseText caseText(FormulaCase formulaCase) {
+  CaseText text{rangeTest(formulaCase), {}, {}};
+  if (const SpeedEstimator::Formula* f = SpeedEstimator::formulaOf(formulaCase)) {
+    const std::array<std::string, 2> parts = formulaParts(*f, " ");
+    text.formula = parts[1].empty() ? parts[0] : parts[0] + " " + parts[1];
+    text.substituted = formulaParts(*f, " x ");
+  }
+  return text;
 }
 
 // What the typed decimal gives by hand, in words: the speed and how it would show, or the
@@ -154,7 +174,7 @@ void expansion(std::string& text, std::string_view label, const std::string& num
 // does not fit.
 void substitution(std::string& text, const CaseText& c, const std::string& w) {
   std::vector<std::string> parts;
-  for (const std::string_view part : c.substituted) {
+  for (const std::string& part : c.substituted) {
     if (part.empty()) continue;
     std::string& written = parts.emplace_back();
     for (const char at : part) written += at == 'W' ? w : std::string(1, at);

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "cli/build_identity.h"
 #include "estimate/decimal_text.h"
 #include "estimate/number_picture.h"
 
@@ -122,13 +121,12 @@ bool SelfTest::passed() const {
   return true;
 }
 
-std::string SelfTest::record(const LocalDateTime& ranAt) const {
+std::string SelfTest::record(const LocalDateTime& ranAt, const BuildIdentity& build) const {
   const bool fingerprintPassed = sweep_.fingerprint() == SpeedSweep::ExpectedFingerprint;
   std::string text = std::string(BuildIdentity::Program) + " " +
                      std::string(BuildIdentity::Version) + ": validation of this copy\n";
-  appendLabelled(
-      text, "Built for:",
-      std::string(BuildIdentity::Platform) + ", " + std::string(BuildIdentity::Compiler));
+  appendLabelled(text,
+                 "Built for:", std::string(build.platform) + ", " + std::string(build.compiler));
   appendLabelled(text, "Run:", dateTime(ranAt));
   appendLabelled(text, "Model:", std::string(SpeedEstimator::Study));
   text += "\nEvery single-precision reduction from 0.0099999998 (the entry 0.01) to 13,\n" +

@@ -8,6 +8,7 @@
 #include "estimate/line_estimate.h"
 #include "estimate/speed_sweep.h"
 #include "estimate/worked_example.h"
+#include "host/build_identity.h"
 #include "host/local_date_time.h"
 
 namespace wheelbase {
@@ -39,8 +40,8 @@ class SelfTest {
   // Once finished: whether the fingerprint and every example came out as built in.
   bool passed() const;
   int status() const { return passed() ? Status::Passed : Status::Failed; }
-  // Once finished: the validation record, each line within 80 columns.
-  std::string record(const LocalDateTime& ranAt) const;
+  // Once finished: the validation record of the copy `build`, each line within 80 columns.
+  std::string record(const LocalDateTime& ranAt, const BuildIdentity& build) const;
 
  private:
   bool examplePassed(std::size_t index) const;

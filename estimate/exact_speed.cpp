@@ -7,18 +7,6 @@
 namespace wheelbase {
 namespace {
 
-// Each case as a polynomial in W, its constants as the study writes them:
-// S = c0 + c1 W + c2 W^2.
-struct Polynomial {
-  FormulaCase formulaCase;
-  std::string_view c0, c1, c2;
-};
-constexpr Polynomial Polynomials[] = {
-    {FormulaCase::Case1, "13", "0.4", "0.2"},
-    {FormulaCase::Case2, "7.5", "2.5", "0"},
-    {FormulaCase::Case3, "5183.333", "-762.308", "28.205"},
-};
-
 // A limit of the range tests as the decimal the explanation writes: each is a short decimal.
 ExactDecimal limit(double value) {
   return ExactDecimal::of(DecimalText::shortest(static_cast<float>(value)));
@@ -38,11 +26,11 @@ ExactSpeed ExactSpeed::of(const TypedNumber& typed) {
   ExactSpeed exact;
   exact.typed = ExactDecimal(typed.negative, typed.digits, typed.exponent);
   exact.formulaCase = exactCase(exact.typed);
-  for (const Polynomial& p : Polynomials) {
-    if (p.formulaCase != exact.formulaCase) continue;
+  // The case's formula with its constants as the study writes them.
+  if (const SpeedEstimator::Formula* f = SpeedEstimator::formulaOf(exact.formulaCase)) {
     const ExactDecimal& w = exact.typed;
-    exact.speed =
-        ExactDecimal::of(p.c0) + ExactDecimal::of(p.c1) * w + ExactDecimal::of(p.c2) * w * w;
+    exact.speed = ExactDecimal::of(f->constant.text()) + ExactDecimal::of(f->linear.text()) * w +
+                  ExactDecimal::of(f->square.text()) * w * w;
   }
   return exact;
 }

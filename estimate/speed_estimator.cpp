@@ -15,31 +15,17 @@ constexpr long double wide(double constant) {
   return static_cast<long double>(constant);
 }
 
-// Each formula is written one operation a statement, in the order the model rounds them: every
-// step rounds to the 64-bit significand, and the build keeps the compiler from fusing a
-// multiply and an add (-ffp-contract=off), which would skip a rounding.
-
-// S = (W x 0.4 + 13) + W^2 x 0.2
-long double case1(long double w) {
-  long double a = w * wide(0.4);
-  a = a + 13;
+// S = (W x linear + constant) + W^2 x square, one operation a statement, in the order the model
+// rounds them: every step rounds to the 64-bit significand, and the build keeps the compiler
+// from fusing a multiply and an add (-ffp-contract=off), which would skip a rounding. A
+// negative linear constant makes the first part the subtraction the study writes (5183.333 -
+// W x 762.308, the same rounding), and a square constant of 0 adds an exact 0 to a speed that
+// is never 0 (case 2, S = W x 2.5 + 7.5).
+long double worked(const SpeedEstimator::Formula& formula, long double w) {
+  long double a = w * wide(formula.linear.value());
+  a = a + wide(formula.constant.value());
   long double b = w * w;
-  b = b * wide(0.2);
-  return a + b;
-}
-
-// S = W x 2.5 + 7.5
-long double case2(long double w) {
-  const long double a = w * wide(2.5);
-  return a + wide(7.5);
-}
-
-// S = (5183.333 - W x 762.308) + W^2 x 28.205
-long double case3(long double w) {
-  long double a = w * wide(762.308);
-  a = wide(5183.333) - a;
-  long double b = w * w;
-  b = b * wide(28.205);
+  b = b * wide(formula.square.value());
   return a + b;
 }
 
@@ -55,18 +41,8 @@ FormulaCase SpeedEstimator::selectCase(float wheelbaseReduction) {
 }
 
 long double SpeedEstimator::extended(FormulaCase formulaCase, float wheelbaseReduction) {
-  switch (formulaCase) {
-    case FormulaCase::Case1:
-      return case1(wheelbaseReduction);
-    case FormulaCase::Case2:
-      return case2(wheelbaseReduction);
-    case FormulaCase::Case3:
-      return case3(wheelbaseReduction);
-    case FormulaCase::BelowRange:
-    case FormulaCase::AboveRange:
-      break;
-  }
-  return 0;
+  const Formula* formula = formulaOf(formulaCase);
+  return formula != nullptr ? worked(*formula, wheelbaseReduction) : 0;
 }
 
 }  // namespace wheelbase

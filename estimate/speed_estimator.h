@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "estimate/model_constant.h"
+
 namespace wheelbase {
 
 // The outcome of the range tests: outside the model below or above, or one of its three cases.
@@ -19,6 +21,28 @@ class SpeedEstimator {
   static constexpr double LowerLimit = 0.01;
   static constexpr int CaseLimit = 5;
   static constexpr int UpperLimit = 13;
+
+  // The formula of a case, S = (linear x W + constant) + square x W^2, with the constants as
+  // the study gives them. The arithmetic, the explanation and the working by hand all read
+  // them here.
+  struct Formula {
+    FormulaCase formulaCase;
+    ModelConstant constant;
+    ModelConstant linear;
+    ModelConstant square;
+  };
+  static constexpr Formula Formulas[] = {
+      {FormulaCase::Case1, "13", "0.4", "0.2"},
+      {FormulaCase::Case2, "7.5", "2.5", "0"},
+      {FormulaCase::Case3, "5183.333", "-762.308", "28.205"},
+  };
+  // The formula of Case1, Case2 or Case3; none outside the range.
+  static constexpr const Formula* formulaOf(FormulaCase formulaCase) {
+    for (const Formula& formula : Formulas) {
+      if (formula.formulaCase == formulaCase) return &formula;
+    }
+    return nullptr;
+  }
 
   // The range tests on the stored single-precision reduction, against the double 0.01 and
   // the exact 5 and 13.

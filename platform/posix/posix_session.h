@@ -4,16 +4,17 @@
 
 #include "host/local_time_source.h"
 #include "host/platform.h"
+#include "host/wall_clock.h"
 #include "platform/posix/fatal_signal_guard.h"
-#include "platform/posix/key_input.h"
-#include "platform/posix/screen_output.h"
 #include "platform/posix/signal_events.h"
 #include "platform/posix/signal_policy.h"
 #include "platform/posix/terminal_mode.h"
+#include "platform/posix/terminal_port.h"
 #include "platform/posix/terminal_writer.h"
 #include "platform/posix/waiter.h"
-#include "platform/posix/wall_clock.h"
 #include "vt/glyph_table.h"
+#include "vt/vt_display.h"
+#include "vt/vt_key_source.h"
 
 namespace wheelbase {
 
@@ -29,10 +30,11 @@ class PosixSession final : public TerminalSession {
       : mode_(inputFd),
         writer_(outputFd, signals_),
         guard_(inputFd, mode_.found(), outputFd, writer_.flagsFound(), VtRenderer::RescueBytes),
-        output_(outputFd, writer_, glyphs, needed, buffer),
+        port_(inputFd, outputFd, writer_, mode_.typedAhead()),
+        output_(port_, glyphs, needed, buffer),
         policy_(signals_, mode_, output_),
         waiter_(inputFd, signals_, policy_, output_),
-        keys_(inputFd, codeset, mode_.typedAhead(), waiter_, keyBytesLog),
+        keys_(port_, waiter_, codeset, keyBytesLog),
         time_(WallClock::localSecondsSinceMidnight(), waiter_) {}
 
   Display& display() override { return output_; }
@@ -44,10 +46,11 @@ class PosixSession final : public TerminalSession {
   TerminalMode mode_;
   TerminalWriter writer_;
   FatalSignalGuard guard_;
-  ScreenOutput output_;
+  TerminalPort port_;
+  VtDisplay output_;
   SignalPolicy policy_;
   Waiter waiter_;
-  KeyInput keys_;
+  VtKeySource keys_;
   LocalTimeSource time_;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/posix/screen_output.h"
 #include "platform/posix/signal_events.h"
 #include "platform/posix/terminal_mode.h"
+#include "vt/vt_display.h"
 
 namespace wheelbase {
 
@@ -12,7 +12,7 @@ namespace wheelbase {
 // repaints.
 class SignalPolicy {
  public:
-  SignalPolicy(SignalEvents& signals, TerminalMode& mode, ScreenOutput& output)
+  SignalPolicy(SignalEvents& signals, TerminalMode& mode, VtDisplay& output)
       : signals_(signals), mode_(mode), output_(output) {}
 
   // Acts on the signals recorded since the last call.
@@ -21,7 +21,7 @@ class SignalPolicy {
  private:
   SignalEvents& signals_;
   TerminalMode& mode_;
-  ScreenOutput& output_;
+  VtDisplay& output_;
 };
 
 }  // namespace wheelbase

@@ -22,9 +22,4 @@ bool Waiter::block(std::optional<Instant> deadline, bool forInput) {
   return false;
 }
 
-bool Waiter::inputWaiting() const {
-  pollfd input{terminalFd_, POLLIN, 0};
-  return poll(&input, 1, 0) > 0;
-}
-
 }  // namespace wheelbase

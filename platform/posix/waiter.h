@@ -20,8 +20,6 @@ class Waiter final : public EventWaiter {
 
   void serveEvents() override { policy_.serve(); }
   Instant now() const override { return std::chrono::steady_clock::now(); }
-  // Whether the terminal has something to read now, without waiting.
-  bool inputWaiting() const;
 
  private:
   // Without `forInput` the terminal is only watched for its end, so keys typed meanwhile stay

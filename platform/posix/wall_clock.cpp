@@ -1,9 +1,10 @@
-#include "platform/posix/wall_clock.h"
+#include "host/wall_clock.h"
 
 #include <ctime>
 
 namespace wheelbase {
 
+// clock_gettime and localtime_r.
 long double WallClock::localSecondsSinceMidnight() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);

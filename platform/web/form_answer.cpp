@@ -8,7 +8,8 @@
 
 #include "cli/command_line.h"
 #include "cli/text_streams.h"
-#include "platform/web/page.h"
+#include "host/wall_clock.h"
+#include "platform/web/machine.h"
 
 namespace wheelbase {
 namespace {
@@ -43,8 +44,8 @@ std::string answer(std::string_view value, std::vector<std::string_view> argumen
   OneLine input(value);
   NoFiles files;
   // The page speaks UTF-8, and its form has no typed input to end and no files.
-  CommandLine({output, errors, input, files}, InputCodeset{}, CommandLine::Posix,
-              Page::localDateTime)
+  CommandLine({output, errors, input, files}, InputCodeset{},
+              {Machine::Conventions, Machine::Build, WallClock::localDateTime})
       .run(arguments);
   return output.text() + errors.text();
 }

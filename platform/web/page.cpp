@@ -2,8 +2,6 @@
 
 #include <emscripten.h>
 
-#include <ctime>
-
 // The page's script gives the module wbsWrite(bytes), wbsTakeInput(size) and
 // wbsWaitInput(milliseconds), a promise.
 EM_JS(void, wbs_write, (const char* bytes, int length),
@@ -14,11 +12,6 @@ EM_JS(int, wbs_take_input, (char* into, int size), {
   return bytes.length;
 });
 EM_ASYNC_JS(void, wbs_wait_input, (int milliseconds), { await Module.wbsWaitInput(milliseconds); });
-EM_JS(double, wbs_local_seconds, (), {
-  const now = new Date();
-  return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() +
-         now.getMilliseconds() / 1000;
-});
 
 namespace wheelbase {
 
@@ -36,18 +29,6 @@ void Page::awaitInput(int milliseconds) {
 
 void Page::sleep(int milliseconds) {
   emscripten_sleep(static_cast<unsigned>(milliseconds));
-}
-
-long double Page::localSecondsSinceMidnight() {
-  return wbs_local_seconds();
-}
-
-// Emscripten's C library reads the browser's clock and time zone.
-LocalDateTime Page::localDateTime() {
-  const time_t now = time(nullptr);
-  tm local{};
-  localtime_r(&now, &local);
-  return LocalDateTime::of(local, local.tm_gmtoff);
 }
 
 }  // namespace wheelbase

@@ -3,12 +3,10 @@
 #include <cstddef>
 #include <string_view>
 
-#include "host/local_date_time.h"
-
 namespace wheelbase {
 
-// The web page around the program: its terminal widget and the browser's clock, reached
-// through the functions the page's script gives the module.
+// The web page around the program: its terminal widget, reached through the functions the
+// page's script gives the module.
 class Page {
  public:
   // The bytes to the terminal widget.
@@ -20,10 +18,6 @@ class Page {
   static void awaitInput(int milliseconds);
   // Yields to the browser for about this long.
   static void sleep(int milliseconds);
-  // The browser's local time since midnight, in seconds.
-  static long double localSecondsSinceMidnight();
-  // The browser's local date and time now.
-  static LocalDateTime localDateTime();
 };
 
 }  // namespace wheelbase

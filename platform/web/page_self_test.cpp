@@ -5,7 +5,8 @@
 #include <optional>
 
 #include "cli/self_test.h"
-#include "platform/web/page.h"
+#include "host/wall_clock.h"
+#include "platform/web/machine.h"
 
 namespace wheelbase {
 namespace {
@@ -20,7 +21,7 @@ std::optional<Run> run;
 }  // namespace
 
 void PageSelfTest::start() {
-  run.emplace(Run{SelfTest(), Page::localDateTime()});
+  run.emplace(Run{SelfTest(), WallClock::localDateTime()});
 }
 
 double PageSelfTest::advance(int count) {
@@ -30,7 +31,7 @@ double PageSelfTest::advance(int count) {
 }
 
 std::string PageSelfTest::record() {
-  return run ? run->test.record(run->startedAt) : std::string();
+  return run ? run->test.record(run->startedAt, Machine::Build) : std::string();
 }
 
 int PageSelfTest::status() {

@@ -4,10 +4,12 @@
 
 #include "host/local_time_source.h"
 #include "host/platform.h"
-#include "platform/web/web_key_input.h"
-#include "platform/web/web_screen_output.h"
+#include "host/wall_clock.h"
 #include "platform/web/web_waiter.h"
+#include "platform/web/widget_port.h"
 #include "vt/glyph_table.h"
+#include "vt/vt_display.h"
+#include "vt/vt_key_source.h"
 
 namespace wheelbase {
 
@@ -15,19 +17,20 @@ namespace wheelbase {
 class WebSession final : public TerminalSession {
  public:
   WebSession(const GlyphTable& glyphs, ScreenSize needed, std::string& buffer)
-      : output_(glyphs, needed, buffer),
+      : output_(port_, glyphs, needed, buffer),
         waiter_(output_),
-        keys_(waiter_),
-        time_(Page::localSecondsSinceMidnight(), waiter_) {}
+        keys_(port_, waiter_, InputCodeset{}),
+        time_(WallClock::localSecondsSinceMidnight(), waiter_) {}
 
   Display& display() override { return output_; }
   KeySource& keys() override { return keys_; }
   TimeSource& time() override { return time_; }
 
  private:
-  WebScreenOutput output_;
+  WidgetPort port_;
+  VtDisplay output_;
   WebWaiter waiter_;
-  WebKeyInput keys_;
+  VtKeySource keys_;
   LocalTimeSource time_;
 };
 

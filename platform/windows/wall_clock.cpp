@@ -1,9 +1,10 @@
-#include "platform/windows/wall_clock.h"
+#include "host/wall_clock.h"
 
 #include <windows.h>
 
 namespace wheelbase {
 
+// GetLocalTime.
 long double WallClock::localSecondsSinceMidnight() {
   SYSTEMTIME local{};
   GetLocalTime(&local);

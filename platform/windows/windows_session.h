@@ -6,12 +6,12 @@
 
 #include "host/local_time_source.h"
 #include "host/platform.h"
+#include "host/wall_clock.h"
 #include "platform/windows/console_ending.h"
 #include "platform/windows/console_input.h"
 #include "platform/windows/console_mode.h"
 #include "platform/windows/console_output.h"
 #include "platform/windows/console_waiter.h"
-#include "platform/windows/wall_clock.h"
 
 namespace wheelbase {
 

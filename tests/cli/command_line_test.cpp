@@ -99,6 +99,12 @@ LocalDateTime dayOfTheRun() {
   return {2026, 12, 24, 9, 5, 7, 60};
 }
 
+// How the machines' command lines differ, as their platforms say it.
+constexpr CommandLineConventions PosixConventions{"Ctrl+D", ""};
+constexpr CommandLineConventions WindowsConventions{"Ctrl+Z and Enter", "/?"};
+// What a platform says the build is.
+constexpr BuildIdentity Build{"a test system", "a test compiler 1.0"};
+
 // The program's streams in memory, and how a machine writes and reads its command line.
 struct Machine {
   StringOutput output;
@@ -106,12 +112,13 @@ struct Machine {
   ListInput input{{}};
   FilesInMemory files;
   InputCodeset codeset;  // UTF-8
-  CommandLine::Conventions conventions = CommandLine::Posix;
+  CommandLineConventions conventions = PosixConventions;
 
   Outcome run(std::vector<std::string> arguments) {
     std::vector<std::string_view> views(arguments.begin(), arguments.end());
     const int status =
-        CommandLine({output, errors, input, files}, codeset, conventions, dayOfTheRun).run(views);
+        CommandLine({output, errors, input, files}, codeset, {conventions, Build, dayOfTheRun})
+            .run(views);
     return {status, output.text(), errors.text()};
   }
 };
@@ -363,12 +370,12 @@ TEST(CommandLine, OptionsAndUsageErrors) {
 // values end there; on both, the help fits a console of 80 columns without a wrapped line.
 TEST(CommandLine, EachMachineHasItsOwnConventions) {
   const struct {
-    CommandLine::Conventions conventions;
+    CommandLineConventions conventions;
     std::string typedEnd;
     bool slashHelp;
   } machines[] = {
-      {CommandLine::Posix, "end with Ctrl+D.", false},
-      {CommandLine::Windows, "end with Ctrl+Z and Enter.", true},
+      {PosixConventions, "end with Ctrl+D.", false},
+      {WindowsConventions, "end with Ctrl+Z and Enter.", true},
   };
   for (const auto& m : machines) {
     SCOPED_TRACE(m.typedEnd);
@@ -574,6 +581,93 @@ TEST(CommandLine, ExplainsTheComputationStepByStep) {
   EXPECT_EQ(result.status, CommandLine::Status::SomeWithout);
 }
 
+// A formula as the explanation writes it ("S = (0.4 W + 13) + 0.2 W^2"), worked out for a W in
+// long double: a sum of terms, a term the product of the factors written side by side, a
+// factor a number, W, W^2 or a sum in parentheses.
+class WrittenFormula {
+ public:
+  WrittenFormula(std::string_view text, long double w) : text_(text), w_(w) {}
+
+  // The value of the right-hand side, or NaN where the text is no such formula.
+  long double value() {
+    if (!take("S =")) return std::nanl("");
+    const long double value = sum();
+    skipBlanks();
+    return text_.empty() ? value : std::nanl("");
+  }
+
+ private:
+  void skipBlanks() {
+    while (text_.starts_with(' ')) text_.remove_prefix(1);
+  }
+  bool take(std::string_view word) {
+    skipBlanks();
+    if (!text_.starts_with(word)) return false;
+    text_.remove_prefix(word.size());
+    return true;
+  }
+  long double sum() {
+    long double value = term();
+    for (;;) {
+      if (take("+")) {
+        value += term();
+      } else if (take("-")) {
+        value -= term();
+      } else {
+        return value;
+      }
+    }
+  }
+  long double term() {
+    long double value = factor();
+    for (;;) {
+      skipBlanks();
+      if (text_.empty() || text_.find_first_of("+-)") == 0) return value;
+      value *= factor();
+    }
+  }
+  long double factor() {
+    if (take("(")) {
+      const long double inner = sum();
+      return take(")") ? inner : std::nanl("");
+    }
+    if (take("W^2")) return w_ * w_;
+    if (take("W")) return w_;
+    const std::string rest(text_);
+    char* end = nullptr;
+    const long double number = std::strtold(rest.c_str(), &end);
+    if (end == rest.c_str()) return std::nanl("");
+    text_.remove_prefix(static_cast<std::size_t>(end - rest.c_str()));
+    return number;
+  }
+
+  std::string_view text_;
+  long double w_;
+};
+
+// The text after a label of an explanation, on the label's own line.
+std::string stepOf(const std::string& explanation, std::string_view label) {
+  std::istringstream lines(explanation);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("  " + std::string(label) + " ")) return line.substr(20);
+  }
+  return {};
+}
+
+// The formula the explanation names is the one the program worked: written out for the stored
+// W, it gives the stored speed (to within the store's rounding), in every case.
+TEST(CommandLine, TheExplainedFormulaIsTheOneThatGaveTheSpeed) {
+  for (const std::string value : {"0.02", "2.5", "4.9", "5", "6", "12.9", "13"}) {
+    SCOPED_TRACE(value);
+    const std::string explanation = run({"--explain", value}).output;
+    const long double w = std::strtof(value.c_str(), nullptr);
+    const long double written = WrittenFormula(stepOf(explanation, "Formula"), w).value();
+    const long double stored = std::strtold(stepOf(explanation, "Stored speed").c_str(), nullptr);
+    ASSERT_GT(stored, 0) << explanation;
+    EXPECT_NEAR(written, stored, stored * 1e-6) << explanation;
+  }
+}
+
 // The note of an explanation as one sentence, its lines joined; empty when it has none.
 std::string noteOf(const std::string& explanation) {
   const std::string label = "  Note              ";
@@ -738,9 +832,8 @@ TEST(CommandLine, AnExplainedValueIsNeverCutInsideACharacter) {
 TEST(CommandLine, VersionNamesTheBuildAndTheLicence) {
   const Outcome result = run({"--version"});
   EXPECT_EQ(result.status, CommandLine::Status::AllSpeeds);
-  EXPECT_EQ(result.output, "wheelbase-speed " + std::string(CommandLine::Version) + "\nBuilt for " +
-                               std::string(BuildIdentity::Platform) + " with " +
-                               std::string(BuildIdentity::Compiler) +
+  EXPECT_EQ(result.output, "wheelbase-speed " + std::string(CommandLine::Version) +
+                               "\nBuilt for a test system with a test compiler 1.0"
                                ".\nCopyright the wheelbase-speed authors; MIT licence.\n");
   EXPECT_EQ(result.errors, "");
 }

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "cli/build_identity.h"
+#include "host/build_identity.h"
 
 namespace wheelbase {
 namespace {
 
 constexpr LocalDateTime RunAt{2026, 12, 24, 9, 5, 7, 60};
+// What a platform says the build is.
+constexpr BuildIdentity Build{"a test system", "a test compiler 1.0"};
 
 SelfTest finished(SelfTest test) {
   while (!test.finished()) test.advance(SelfTest::Slice);
@@ -54,12 +56,10 @@ TEST(SelfTest, TheProgramPassesAndTheRecordSaysWhatWasCheckedWhereAndWhen) {
   EXPECT_TRUE(test.passed());
   EXPECT_EQ(test.status(), SelfTest::Status::Passed);
   EXPECT_DOUBLE_EQ(test.progress(), 1.0);
-  const std::string record = test.record(RunAt);
+  const std::string record = test.record(RunAt, Build);
   expectPlainText(record);
   EXPECT_TRUE(record.starts_with("wheelbase-speed " + std::string(BuildIdentity::Version)));
-  EXPECT_EQ(lineStarting(record, "Built for:"),
-            "Built for:    " + std::string(BuildIdentity::Platform) + ", " +
-                std::string(BuildIdentity::Compiler));
+  EXPECT_EQ(lineStarting(record, "Built for:"), "Built for:    a test system, a test compiler 1.0");
   EXPECT_EQ(lineStarting(record, "Run:"),
             "Run:          2026-12-24 09:05:07 local time (UTC+01:00)");
   EXPECT_NE(record.find("86,780,151 values"), std::string::npos) << record;
@@ -90,7 +90,7 @@ TEST(SelfTest, TheRecordGivesTheTimeZoneOfTheRun) {
   for (const auto& zone : zones) {
     LocalDateTime at = RunAt;
     at.utcOffsetMinutes = zone.offset;
-    EXPECT_TRUE(lineStarting(test.record(at), "Run:").ends_with(zone.shown)) << zone.shown;
+    EXPECT_TRUE(lineStarting(test.record(at, Build), "Run:").ends_with(zone.shown)) << zone.shown;
   }
 }
 
@@ -104,7 +104,7 @@ TEST(SelfTest, AComputationThatDiffersInASingleValueFails) {
   }));
   EXPECT_FALSE(test.passed());
   EXPECT_EQ(test.status(), SelfTest::Status::Failed);
-  const std::string record = test.record(RunAt);
+  const std::string record = test.record(RunAt, Build);
   expectPlainText(record);
   EXPECT_EQ(lineStarting(record, "Fingerprint:"), "Fingerprint:  expected c58a99e0ec609806");
   const std::string computed = lineStarting(record, "              computed");
@@ -122,7 +122,7 @@ TEST(SelfTest, AWorkedExampleComputedWronglyFailsAndItsExpectedResultIsShown) {
     return estimate;
   }));
   EXPECT_FALSE(test.passed());
-  const std::string record = test.record(RunAt);
+  const std::string record = test.record(RunAt, Build);
   expectPlainText(record);
   const std::vector<std::string> lines = linesOf(record);
   std::size_t row = 0;

@@ -337,6 +337,17 @@ TEST(CommandLineBinary, SelfTestWritesItsRecordAndNothingElseWithoutATerminal) {
   EXPECT_NE(program.output.find("computed c58a99e0ec609806  passed\n"), std::string::npos);
 }
 
+// The platform says what the program was built for and with; the first line stays the name
+// and version alone.
+TEST(CommandLineBinary, VersionNamesTheSystemAndTheCompilerOfTheBuild) {
+  PipedProgram program({"--version"});
+  EXPECT_EQ(program.finish(), 0);
+  EXPECT_TRUE(std::regex_search(program.output,
+                                std::regex("^wheelbase-speed [0-9]+\\.[0-9]+\\.[0-9]+\n"
+                                           "Built for Linux[ A-Z0-9a-z-]* with (GCC|Clang) [0-9]")))
+      << program.output;
+}
+
 TEST(CommandLineBinary, WithoutArgumentsOrATerminalTheRefusalNamesTheCommandLine) {
   PipedProgram program({});
   EXPECT_EQ(program.finish(), 1);

@@ -83,10 +83,10 @@ TEST_F(PosixSessionTest, AWaitForAKeyReadsItAndAPauseLeavesKeysInTheTerminal) {
 
 TEST_F(PosixSessionTest, KeysBeyondAFullQueueWaitInTheTerminal) {
   PosixSession terminal = session();
-  type(std::string(KeyInput::QueueLimit + 100, '1'));
+  type(std::string(VtKeySource::QueueLimit + 100, '1'));
   ASSERT_TRUE(terminal.keys().takeKey());
   EXPECT_EQ(unread(), 100);
-  for (std::size_t key = 1; key < KeyInput::QueueLimit; ++key)
+  for (std::size_t key = 1; key < VtKeySource::QueueLimit; ++key)
     ASSERT_TRUE(terminal.keys().takeKey());
   EXPECT_EQ(unread(), 100);  // the queue is empty now: the next take reads again
   ASSERT_TRUE(terminal.keys().takeKey());

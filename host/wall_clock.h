@@ -4,9 +4,10 @@
 
 namespace wheelbase {
 
-// The machine's wall clock, read once at start for the time of day.
+// The machine's wall clock: read once at start for the time of day, and for the date of a
+// record. Each platform defines it in its own wall_clock.cpp.
 struct WallClock {
-  // Seconds since local midnight now (GetLocalTime).
+  // Seconds since local midnight now.
   static long double localSecondsSinceMidnight();
   // The local date and time now, with the time zone's offset from UTC.
   static LocalDateTime localDateTime();

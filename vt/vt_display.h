@@ -3,29 +3,29 @@
 #include <string>
 
 #include "host/platform.h"
-#include "platform/posix/terminal_writer.h"
 #include "screen/deferred_display.h"
 #include "screen/text_screen.h"
+#include "vt/byte_port.h"
 #include "vt/glyph_table.h"
 #include "vt/vt_renderer.h"
 
 namespace wheelbase {
 
-// The text screen on the terminal: when the program waits, the renderer's bytes for what
-// changed since the last frame go out in one write, which never blocks an ending signal
-// (TerminalWriter). A write that fails means the terminal is gone: the run ends with
-// RunInterrupted. The destructor hands the cursor back as at the end of the run.
-class ScreenOutput final : public DeferredDisplay {
+// The text screen on a VT terminal reached over a byte port: when the program waits, the
+// renderer's bytes for what changed since the last frame go out in one write. A write that
+// fails means the terminal is gone: the run ends with RunInterrupted. The destructor hands the
+// cursor back as at the end of the run. Every platform whose terminal is a stream of bytes
+// uses it as it is.
+class VtDisplay final : public DeferredDisplay {
  public:
   // `buffer` holds the bytes of one update; reserved at start, so drawing allocates nothing.
-  ScreenOutput(int fd, TerminalWriter& writer, const GlyphTable& glyphs, ScreenSize needed,
-               std::string& buffer);
-  ~ScreenOutput() override { handBack(HandBack::AtTheEnd); }
-  ScreenOutput(const ScreenOutput&) = delete;
-  ScreenOutput& operator=(const ScreenOutput&) = delete;
+  VtDisplay(BytePort& port, const GlyphTable& glyphs, ScreenSize needed, std::string& buffer);
+  ~VtDisplay() override { handBack(HandBack::AtTheEnd); }
+  VtDisplay(const VtDisplay&) = delete;
+  VtDisplay& operator=(const VtDisplay&) = delete;
 
   bool showsNotice() const override { return renderer_.tooSmall(); }
-  // The terminal's size read again and the screen drawn in full: after a resize.
+  // The terminal's size asked again and the screen drawn in full: after a resize.
   void repaint();
   // What the terminal still lacks of the screen, then the cursor visible where `how` puts it;
   // at the end, the screen's text in place of the too-small notice; in one write. Once until
@@ -36,11 +36,9 @@ class ScreenOutput final : public DeferredDisplay {
 
  private:
   void draw(const TextScreen& screen) override;
-  void readSize();
   void send();
 
-  int fd_;
-  TerminalWriter& writer_;
+  BytePort& port_;
   VtRenderer renderer_;
   std::string& out_;
   bool handedBack_ = false;
