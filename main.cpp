@@ -32,7 +32,7 @@ int runOnTheTerminal(const Lifecycle::Program& program, KeyBytesLog* keyBytes = 
 template <typename CommandLineMachine>
 int runWithArguments(std::span<const std::string_view> arguments) {
   if (CommandLine::asksForKeyCodes(arguments)) {
-    KeyCodeViewer viewer;
+    KeyCodeViewer viewer(CommandLineMachine::Keys);
     return runOnTheTerminal(
         [&](TextScreen& screen, Keyboard& keyboard, Clock&) { viewer.run(screen, keyboard); },
         &viewer);

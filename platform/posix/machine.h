@@ -22,6 +22,7 @@ struct Machine {
   using Streams = PosixStreams;
   using Files = PosixFileOpener;  // the files that arguments name
   static constexpr bool HasCommandLine = true;
+  static constexpr KeysRead Keys = KeysRead::Bytes;  // what --keycodes shows
 
   // The system and processor the program runs on, as one says it.
   static constexpr std::string_view System =

@@ -23,6 +23,7 @@ struct Machine {
   using Streams = WindowsStreams;
   using Files = WindowsFileOpener;  // the files that arguments name
   static constexpr bool HasCommandLine = true;
+  static constexpr KeysRead Keys = KeysRead::ConsoleEvents;  // what --keycodes shows
 
   // The system and processor the program runs on, as one says it.
   static constexpr std::string_view System =

@@ -78,7 +78,7 @@ void WindowsPlatform::writeStandardError(std::string_view text) {
 }
 
 std::unique_ptr<TerminalSession> WindowsPlatform::takeOver() {
-  return std::make_unique<WindowsSession>(input_, output_, needed_, buffer_);
+  return std::make_unique<WindowsSession>(input_, output_, needed_, buffer_, keyLog_);
 }
 
 void WindowsPlatform::ended(RunEnd how) {

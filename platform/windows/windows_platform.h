@@ -30,6 +30,7 @@ class WindowsPlatform final : public Platform {
   // In a console of its own, after a message, a report or the command line's answers: "Press
   // any key to close this window." and a key, so that the window does not close with them.
   void ended(RunEnd how) override;
+  void logKeyBytes(KeyBytesLog& log) override { keyLog_ = &log; }
 
  private:
   ConsoleTitle title_;
@@ -37,6 +38,7 @@ class WindowsPlatform final : public Platform {
   HANDLE output_;
   ScreenSize needed_;
   std::vector<CHAR_INFO> buffer_;  // the cells of one update
+  KeyBytesLog* keyLog_ = nullptr;
 };
 
 }  // namespace wheelbase

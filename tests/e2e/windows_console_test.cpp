@@ -513,6 +513,33 @@ TEST(WindowsConsole, AFileDroppedOnTheProgramIsAnsweredAndTheWindowWaitsForAKey)
   EXPECT_EQ(rowOf(shared.screen(), ClosingMessage), 0);
 }
 
+// --keycodes shows beside each key's PC code the key events the console sent for it: virtual
+// key, scan code, character and control-key state (the key-ups say nothing and are left out).
+TEST(WindowsConsole, TheKeyCodesShowTheConsolesKeyEvents) {
+  PtySession::Options options = windowsProgram();
+  options.arguments = {"--keycodes"};
+  PtySession session(options);
+  ASSERT_TRUE(session.waitForRow(2, "Press the same key three times in a row to end.", 30s));
+  const struct {
+    std::string bytes;
+    std::string row;
+  } keys[] = {
+      {"a", row(1, "97       vk 41 sc 1e ch 0061 cks 0000")},
+      {"\x1b[A", row(1, "0;72     vk 26 sc 48 ch 0000 cks 0000")},  // Up (wine: not "enhanced")
+      {"\r", row(1, "13       vk 0d sc 1c ch 000d cks 0000")},
+  };
+  int next = 5;
+  for (const auto& key : keys) {
+    SCOPED_TRACE(key.row);
+    session.send(key.bytes);
+    EXPECT_TRUE(session.waitFor([&](const VtermScreen& s) { return s.row(next) == key.row; }))
+        << session.screen().row(next);
+    ++next;
+  }
+  session.send("xxx");
+  EXPECT_EQ(session.waitExit(20s), 0);
+}
+
 TEST(WindowsConsole, WithoutAConsoleItSaysSoAndEndsWithStatus1) {
   const Ran ran = run("echo 5 | " + underWine(" 2>&1 >/dev/null </dev/null"));
   EXPECT_EQ(ran.status, 1);
