@@ -121,7 +121,7 @@ std::string CommandLine::usage() const {
          "               worked examples, compares them with the results built in, and\n"
          "               writes a validation record; status 0 PASSED, 1 FAILED\n"
          "  --keycodes   for each key pressed, what the terminal (or console) sent for it\n"
-         "               and its PC key code, until the same key comes three times in a row\n"
+         "               and its PC key code, until one key comes three times in a row\n"
          "  --           the end of the options: every argument after it is a value,\n"
          "               even - or a file's name (then not a number, not read)\n"
          "An argument that starts with - and a digit or a point is a value (-5, -.5).\n"
