@@ -121,22 +121,12 @@ web-bench: web-browser
 web-browser: web
 	@tools/ensure-packages.sh web-test
 
-# The release files in dist/, dated by the last commit so that every build of it gives the
-# same bytes: the source tarball, the Debian package built from it, the Windows zip, the page
-# in one file, and their checksums.
-dist: export SOURCE_DATE_EPOCH = $(shell git log -1 --format=%ct)
+# The release files in dist/, dated by the sources so that every build of them gives the same
+# bytes (the last commit, or the date the source tarball carries), all or none: the source
+# tarball, the Debian package built from it, the Windows zip, the page in one file, and their
+# checksums. The script installs the packages itself, before it reads the date.
 dist:
-	@tools/ensure-packages.sh dist
-	@git diff --quiet HEAD || echo "make dist: the changes not committed are left out of the tarball and the package" >&2
-	@rm -rf $(DIST) build/dist && mkdir -p $(DIST)
-	@tools/source-tarball.sh $(VERSION) $(DIST)/wheelbase-speed-$(VERSION).tar.gz
-	@tools/debian-package.sh $(DIST)/wheelbase-speed-$(VERSION).tar.gz build/dist/deb $(DIST) $(JOBS)
-	@$(MAKE) -s windows web-one >/dev/null
-	@tools/windows-zip.sh $(VERSION) $(WINDOWS)/wheelbase-speed.exe $(WINDOWS)/wheelbase-speed.1 \
-	  build/dist/zip $(DIST)/wheelbase-speed-$(VERSION)-windows-x64.zip
-	@cp $(WEB_ONE)/$(SINGLE_PAGE) $(DIST)/
-	@cd $(DIST) && files=$$(LC_ALL=C ls) && sha256sum $$files > SHA256SUMS
-	@cat $(DIST)/SHA256SUMS
+	@tools/dist.sh $(VERSION) "$(DIST)" $(JOBS) "$(WINDOWS)" "$(WEB_ONE)/$(SINGLE_PAGE)"
 
 # Two builds of the last commit's release files, in clones at other paths, at other times,
 # under another umask, time zone and locale, give the same bytes; the zip holds what it should;

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages a task needs are installed: with apt-get when running as
-# root, otherwise it prints the exact command and fails.
+# root (the package lists brought up to date first: a fresh machine has none), otherwise it
+# prints the exact command, with sudo where there is one, else the line to run as root, and
+# fails.
 #   tools/ensure-packages.sh build|test|fuzz|bench|windows|windows-test|web|web-test|dist|dist-check
 set -euo pipefail
 
 # what is looked for (a command or a file) and the package that brings it
 build=("cmake cmake" "make make" "g++ g++")
 test=("${build[@]}" "valgrind valgrind" "/usr/include/gtest/gtest.h libgtest-dev" "/usr/include/gmock/gmock.h libgmock-dev"
-      "/usr/include/vterm.h libvterm-dev" "pkg-config pkgconf" "man man-db" "groff groff"
+      "/usr/include/vterm.h libvterm-dev" "pkg-config pkgconf" "man man-db" "groff groff-base"
       "clang-format clang-format" "git git" "strace strace")
 fuzz=("${build[@]}" "clang++ clang" "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a libclang-rt-dev")
 bench=("${test[@]}" "cc gcc")
@@ -23,11 +25,14 @@ web=("${build[@]}" "emcc emscripten" "node nodejs" "npm npm" "python3 python3")
 web_test=("${web[@]}" "chromium chromium" "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf fonts-dejavu-core"
           "/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf fonts-liberation2")
 
-# the release files: the package by Debian's tools, the zip, the page in one file; and the
-# check that two builds give the same bytes (diffoscope says where they differ)
+# the release files: the package by Debian's tools, the zip, the page in one file (groff-base
+# has the groff command; the full groff would bring X11); and the check that two builds give
+# the same bytes (diffoscope says where they differ; one of them in a French locale, made from
+# the locales package's sources)
 dist=("${windows[@]}" "${web[@]:${#build[@]}}" "git git" "dh debhelper" "dpkg-buildpackage dpkg-dev"
-      "zip zip" "groff groff")
-dist_check=("${dist[@]}" "lintian lintian" "diffoscope diffoscope-minimal" "unzip unzip")
+      "zip zip" "groff groff-base")
+dist_check=("${dist[@]}" "lintian lintian" "diffoscope diffoscope-minimal" "unzip unzip"
+            "/usr/share/i18n/locales/fr_FR locales")
 
 options=()
 case "${1:-}" in
@@ -57,8 +62,14 @@ done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 if [[ $(id -u) -ne 0 ]]; then
-  echo "Missing packages. Install them with:" >&2
-  echo "  sudo apt-get install -y ${missing[*]}" >&2
+  install="apt-get install -y ${options[*]}${options[*]:+ }${missing[*]}"
+  if command -v sudo >/dev/null 2>&1; then
+    echo "Missing packages. Install them with:" >&2
+    echo "  sudo apt-get update && sudo $install" >&2
+  else
+    echo "Missing packages. As root (su - opens a shell as root), run:" >&2
+    echo "  apt-get update && $install" >&2
+  fi
   exit 1
 fi
 echo "Installing ${missing[*]} ..." >&2
