@@ -28,7 +28,7 @@ for (let run = 0; run < 15; ++run) {
   await page.goto(served.url);
   // The moment the prompt's row is complete, on the page's own clock from navigation start.
   const shown = await page.waitForFunction(() => {
-    const line = window.term?.buffer.active.getLine(11)?.translateToString(true);
+    const line = window.wbs?.term?.buffer.active.getLine(11)?.translateToString(true);
     return line?.includes('(99 for help)?') ? performance.now() : false;
   }, {polling: 5});
   loads.push(await shown.jsonValue());
@@ -37,7 +37,7 @@ for (let run = 0; run < 15; ++run) {
 // The page's main-thread time while the program waits at the title for 5 s.
 const idlePage = await browser.newPage();
 await idlePage.goto(served.url);
-await idlePage.waitForFunction(() => window.term?.buffer.active.getLine(11)?.translateToString(true)
+await idlePage.waitForFunction(() => window.wbs?.term?.buffer.active.getLine(11)?.translateToString(true)
                                          .includes('(99 for help)?'), {polling: 5});
 const idleBefore = (await idlePage.metrics()).TaskDuration;
 await new Promise(resolve => setTimeout(resolve, 5000));

@@ -6,10 +6,9 @@ namespace wheelbase {
 
 // Numbers in decimal as std::to_chars writes them: the shortest text that reads back as the
 // same value (fixed or scientific, whichever is shorter, fixed on a tie: 0.01, 1e-40,
-// 123456790), and the exact expansion of a single-precision value. Two ways that give the
-// same text: the C++ library's, where it has one for floating point, and the C library's
-// (printf, and reading back with strtof/strtold); the build takes the first it has. Every
-// finite binary value has a finite decimal expansion, so the exact text always ends.
+// 123456790), and the exact expansion of a single-precision value. Every finite binary value
+// has a finite decimal expansion, so the exact text always ends. Written as this build writes
+// floating point (DecimalTextWriter).
 class DecimalText {
  public:
   static std::string shortest(float value);
@@ -17,17 +16,6 @@ class DecimalText {
   // Every decimal of the value, trailing zeros dropped (0.00999999977648258209228515625).
   static std::string exact(float value);
   static std::string exact(long double value);
-
-  static std::string shortestByPrintf(float value);
-  static std::string shortestByPrintf(long double value);
-  static std::string exactByPrintf(float value);
-  static std::string exactByPrintf(long double value);
-#if WBS_HAVE_FLOAT_TO_CHARS
-  static std::string shortestByToChars(float value);
-  static std::string shortestByToChars(long double value);
-  static std::string exactByToChars(float value);
-  static std::string exactByToChars(long double value);
-#endif
 };
 
 }  // namespace wheelbase

@@ -36,9 +36,6 @@ struct TypedNumber {
   long double value() const;
 };
 TypedNumber readTypedNumber(std::string_view line, std::size_t& position);
-inline long double readNumber(std::string_view line, std::size_t& position) {
-  return readTypedNumber(line, position).value();
-}
 
 // The value stored in single precision, rounded to nearest; nothing when its magnitude rounds
 // beyond the largest single-precision value (an overflow). Inline, so that the value goes

@@ -47,7 +47,10 @@ class KeySource {
   static constexpr std::size_t QueueLimit = 4096;
 
   virtual ~KeySource() = default;
-  // The oldest waiting key press, which is thereby taken; nothing when none waits. Never waits.
+  // The oldest key press typed, which is thereby taken; nothing when none was typed. It waits
+  // for no key, but first serves what the machine recorded meanwhile, as every wait does: a
+  // resize repaints the screen, a suspend hands the terminal back and stops the process until
+  // it goes on, and an ending signal or the terminal gone ends the run (RunInterrupted).
   virtual std::optional<KeyPress> takeKey() = 0;
   // Returns once a key press is waiting, without taking it. Blocks; never spins.
   virtual void awaitKey() = 0;

@@ -8,6 +8,15 @@
 
 namespace wheelbase {
 
+// What a terminal's steps cost it beside the cells they spare, counted as cells drawn: a full
+// clear, the erasing of a row's end, a move of its rows. Each emitter states its own, in its
+// terminal's terms; the frame policy takes a step only where it costs less than it spares.
+struct FrameCosts {
+  int clear;
+  int eraseRowEnd;
+  int scroll;
+};
+
 // What a terminal is told, step by step, to show a frame the frame policy decided; each
 // platform says it in its own terms (VT bytes, console rectangles). Places are on the
 // terminal, counted from 1 at its top left.

@@ -17,16 +17,6 @@ void FramePolicy::invalidate() {
   noticeShown_ = false;
 }
 
-namespace {
-
-// What steps cost beside the cells they spare, counted as cells: a full clear, the erasing
-// of a row's end, a scroll of the terminal's rows.
-constexpr int ClearCost = 4;
-constexpr int EraseCost = 3;
-constexpr int ScrollCost = 16;
-
-}  // namespace
-
 void FramePolicy::render(const TextScreen& screen, FrameEmitter& emitter) {
   for (; toneCount_ < screen.toneCount(); ++toneCount_) emitter.tone();
   if (tooSmall()) {
@@ -95,13 +85,13 @@ int FramePolicy::changed(const TextScreen& screen, int row, int first, int last,
 }
 
 bool FramePolicy::erasesEnd(const TextScreen& screen, int row, int blankFrom, int columns) const {
-  return changed(screen, row, blankFrom, columns, row) > EraseCost;
+  return changed(screen, row, blankFrom, columns, row) > costs_.eraseRowEnd;
 }
 
 // A clearing of the screen is drawn as the difference from what the terminal shows, unless
 // clearing the terminal and drawing every shown character costs less.
 bool FramePolicy::clearingIsCheaper(const TextScreen& screen, int rows, int columns) const {
-  int afterClear = ClearCost;
+  int afterClear = costs_.clear;
   int difference = 0;
   for (int row = 1; row <= rows; ++row) {
     // Most frames change one row: the others are passed over before any work on their ends.
@@ -113,7 +103,7 @@ bool FramePolicy::clearingIsCheaper(const TextScreen& screen, int rows, int colu
     }
     afterClear += characters;
     difference += changed(screen, row, 1, blankFrom - 1, row) +
-                  std::min(EraseCost, changed(screen, row, blankFrom, columns, row));
+                  std::min(costs_.eraseRowEnd, changed(screen, row, blankFrom, columns, row));
   }
   return afterClear <= difference;
 }
@@ -128,7 +118,7 @@ void FramePolicy::scrollLikeTheScreen(const TextScreen& screen, FrameEmitter& em
   if (scrolls >= static_cast<std::uint64_t>(bottom)) return;  // every row is new
   const int by = static_cast<int>(scrolls);
   int unmoved = 0;
-  int moved = ScrollCost;
+  int moved = costs_.scroll;
   for (int row = 1; row <= bottom; ++row) {
     unmoved += changed(screen, row, 1, columns, row);
     moved += changed(screen, row, 1, columns, row + by <= bottom ? row + by : 0);

@@ -21,10 +21,10 @@ enum class HandBack {
 // screen on a terminal smaller than `needed`, and then only the cells that differ from what
 // the terminal shows. A clearing is every cell blank, drawn as that difference unless a full
 // clear costs less; a scroll of the screen moves the terminal's rows where that costs less.
-// The emitter says each step in its terminal's terms.
+// The emitter says each step in its terminal's terms, and what the steps cost there (`costs`).
 class FramePolicy {
  public:
-  explicit FramePolicy(ScreenSize needed) : needed_(needed) {}
+  FramePolicy(ScreenSize needed, FrameCosts costs) : needed_(needed), costs_(costs) {}
 
   // The terminal's size; the next frame draws everything, or the notice.
   void resize(ScreenSize terminal);
@@ -58,6 +58,7 @@ class FramePolicy {
   void scrollLikeTheScreen(const TextScreen& screen, FrameEmitter& emitter, int columns);
 
   const ScreenSize needed_;
+  const FrameCosts costs_;
   ScreenSize terminal_{TextScreen::MaxRows, TextScreen::MaxColumns};
   // What the terminal shows of the grid, laid out as the grid last drawn.
   std::array<Cell, TextScreen::MaxColumns * TextScreen::MaxRows> shown_{};

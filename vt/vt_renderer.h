@@ -30,6 +30,9 @@ class VtRenderer final : private FrameEmitter {
   // The bytes one update may take, reserved at start so that drawing allocates nothing: the
   // whole screen in UTF-8 with a move before every cell, and more.
   static constexpr std::size_t UpdateReserve = 64 * 1024;
+  // In bytes, which a cell costs about one of: ESC [ 2 J, 4; ESC [ K, 3; the rows moved, a
+  // scroll region set and reset around a move to its bottom row and a LF, about 16.
+  static constexpr FrameCosts Costs{4, 3, 16};
 
   // What a signal that ends the process on the spot sends from its handler, prepared before
   // the run: CAN ends any sequence the last write left cut short, then attributes off, the
@@ -38,7 +41,8 @@ class VtRenderer final : private FrameEmitter {
 
   // `needed`: the smallest terminal that shows everything the program writes; a smaller one
   // gets a notice instead of the screen.
-  VtRenderer(const GlyphTable& glyphs, ScreenSize needed) : glyphs_(glyphs), policy_(needed) {}
+  VtRenderer(const GlyphTable& glyphs, ScreenSize needed)
+      : glyphs_(glyphs), policy_(needed, Costs) {}
 
   // The terminal's size; the next render repaints everything, or shows the too-small notice.
   void resize(ScreenSize terminal);

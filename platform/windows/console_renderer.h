@@ -47,7 +47,13 @@ struct ConsoleUpdate {
 // No I/O: the platform writes what the update names.
 class ConsoleRenderer final : private FrameEmitter {
  public:
-  explicit ConsoleRenderer(ScreenSize needed) : policy_(needed) {}
+  explicit ConsoleRenderer(ScreenSize needed) : policy_(needed, Costs) {}
+
+  // An update is one rectangle of cells in one call, a clear or an erased row end only
+  // widening it, so these decide which cells an update names, never what the window shows:
+  // counted as a VT terminal counts its bytes, so that both draw the same frames. The rows are
+  // never moved: its scroll declines, and the cells are drawn whatever a move would cost.
+  static constexpr FrameCosts Costs{4, 3, 16};
 
   // The window's size; the next update draws it all, or the notice.
   void resize(ScreenSize window) { policy_.resize(window); }

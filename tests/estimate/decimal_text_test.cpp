@@ -8,6 +8,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "estimate/printf_decimal_text.h"
+#if WBS_HAVE_FLOAT_TO_CHARS
+#include "estimate/to_chars_decimal_text.h"
+#endif
+
 namespace wheelbase {
 namespace {
 
@@ -20,28 +25,28 @@ constexpr float Floats[] = {0.01f, 5.1f,   13.0f,   0.1f,    1e-5f,  1e-4f,  123
 TEST(DecimalText, TheCLibrarysTextIsTheCppLibrarysForEveryKindOfFloat) {
 #if WBS_HAVE_FLOAT_TO_CHARS
   for (const float value : Floats) {
-    EXPECT_EQ(DecimalText::shortestByPrintf(value), DecimalText::shortestByToChars(value)) << value;
-    EXPECT_EQ(DecimalText::exactByPrintf(value), DecimalText::exactByToChars(value)) << value;
+    EXPECT_EQ(PrintfDecimalText::shortest(value), ToCharsDecimalText::shortest(value)) << value;
+    EXPECT_EQ(PrintfDecimalText::exact(value), ToCharsDecimalText::exact(value)) << value;
     const long double wide = value;
-    EXPECT_EQ(DecimalText::shortestByPrintf(wide), DecimalText::shortestByToChars(wide)) << value;
+    EXPECT_EQ(PrintfDecimalText::shortest(wide), ToCharsDecimalText::shortest(wide)) << value;
   }
   // Every 99,991st single-precision value from the smallest to the largest finite one.
   for (std::uint32_t bits = 1; bits < 0x7F800000u; bits += 99'991) {
     const float value = std::bit_cast<float>(bits);
-    ASSERT_EQ(DecimalText::shortestByPrintf(value), DecimalText::shortestByToChars(value)) << bits;
-    ASSERT_EQ(DecimalText::exactByPrintf(value), DecimalText::exactByToChars(value)) << bits;
+    ASSERT_EQ(PrintfDecimalText::shortest(value), ToCharsDecimalText::shortest(value)) << bits;
+    ASSERT_EQ(PrintfDecimalText::exact(value), ToCharsDecimalText::exact(value)) << bits;
   }
   // Numbers as the reader gives them: typed decimals and their extremes in long double.
   for (const long double value :
        {5.1L, 0.01L, 1e39L, 1e-40L, 123456789012345678901234567890.0L,
         std::numeric_limits<long double>::max(), std::numeric_limits<long double>::denorm_min(),
         std::numeric_limits<long double>::infinity(), -7.25L}) {
-    EXPECT_EQ(DecimalText::shortestByPrintf(value), DecimalText::shortestByToChars(value)) << value;
-    EXPECT_EQ(DecimalText::exactByPrintf(value), DecimalText::exactByToChars(value)) << value;
+    EXPECT_EQ(PrintfDecimalText::shortest(value), ToCharsDecimalText::shortest(value)) << value;
+    EXPECT_EQ(PrintfDecimalText::exact(value), ToCharsDecimalText::exact(value)) << value;
   }
   // Extended values as the formulas leave them, before the store: all 64 bits of significand.
   for (long double value = 13; value < 40; value = value * 1.0371L + 0.013L) {
-    ASSERT_EQ(DecimalText::exactByPrintf(value), DecimalText::exactByToChars(value)) << value;
+    ASSERT_EQ(PrintfDecimalText::exact(value), ToCharsDecimalText::exact(value)) << value;
   }
 #else
   GTEST_SKIP() << "this C++ library writes no floating point with std::to_chars";

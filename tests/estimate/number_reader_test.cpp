@@ -12,6 +12,11 @@
 namespace wheelbase {
 namespace {
 
+// The value of the number read, as the entry takes it.
+long double readNumber(std::string_view line, std::size_t& position) {
+  return readTypedNumber(line, position).value();
+}
+
 long double numberFrom(std::string_view typed) {
   std::size_t position = 0;
   return readNumber(typed, position);

@@ -5,6 +5,11 @@
 #include <bit>
 #include <cstdint>
 
+#include "estimate/printf_decimal_text.h"
+#if WBS_HAVE_FLOAT_TO_CHARS
+#include "estimate/to_chars_decimal_text.h"
+#endif
+
 namespace wheelbase {
 namespace {
 
@@ -15,11 +20,12 @@ TEST(ScientificText, TheCLibrarysDigitsAreTheCppLibrarysForEveryKindOfFloat) {
   int compared = 0;
   for (std::uint32_t bits = 1; bits < 0x7F800000u; bits += 4999) {
     const double value = std::bit_cast<float>(bits);
-    ASSERT_EQ(ScientificText::byPrintf(value, 15), ScientificText::byToChars(value, 15)) << bits;
+    ASSERT_EQ(PrintfDecimalText::scientific(value, 15), ToCharsDecimalText::scientific(value, 15))
+        << bits;
     ++compared;
   }
   for (const double value : {0.01, 20.25, 20.35, 0.05, 99.95, 1e38, 3.4028234663852886e38}) {
-    EXPECT_EQ(ScientificText::byPrintf(value, 15), ScientificText::byToChars(value, 15));
+    EXPECT_EQ(PrintfDecimalText::scientific(value, 15), ToCharsDecimalText::scientific(value, 15));
   }
   EXPECT_GT(compared, 400'000);
 #else

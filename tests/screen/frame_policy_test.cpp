@@ -15,6 +15,9 @@ constexpr ScreenSize Needed{24, 80};
 // An emitter that writes down each step as a line, cells as "row,column=c".
 class RecordingEmitter final : public FrameEmitter {
  public:
+  // A VT terminal's, which the cases below are made for.
+  static constexpr FrameCosts Costs{4, 3, 16};
+
   void tone() override { steps.push_back("tone"); }
   void clear() override { steps.push_back("clear"); }
   bool scroll(int bottom, int rows) override {
@@ -60,7 +63,7 @@ class PolicyDisplay final : public Display {
   explicit PolicyDisplay(ScreenSize terminal) { policy.resize(terminal); }
   void show(const TextScreen& screen) override { policy.render(screen, emitter); }
 
-  FramePolicy policy{Needed};
+  FramePolicy policy{Needed, RecordingEmitter::Costs};
   RecordingEmitter emitter;
 };
 

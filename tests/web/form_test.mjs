@@ -81,10 +81,10 @@ describe('the form', () => {
   it('leaves the program in the terminal as it was', async () => {
     const session = await PageSession.open(context.browser, context.served.url);
     await session.type('7');
-    const takes = await session.page.evaluate(() => window.wbsTakes);
+    const takes = await session.page.evaluate(() => window.wbs.takes);
     await answerOf(session, '5.1');
     await session.page.focus('.xterm-helper-textarea');
-    assert.equal(await session.page.evaluate(() => window.wbsTakes), takes, 'the program took input from the form');
+    assert.equal(await session.page.evaluate(() => window.wbs.takes), takes, 'the program took input from the form');
     await session.type('.3');
     await session.waitFor(rows => rows[11] === titleRows('7.3')[12], 'the entry, typed on');
     await session.page.close();

@@ -70,7 +70,7 @@ describe('the keyboard', () => {
 
     await session.page.focus('.xterm-helper-textarea');
     for (const key of ['x', 'Space', 'ArrowDown', 'Escape', 'F1']) await session.press(key);
-    assert.equal(await session.page.evaluate(() => window.wbsExitStatus), 0, 'a key other than Enter started the program');
+    assert.equal(await session.page.evaluate(() => window.wbs.exitStatus), 0, 'a key other than Enter started the program');
     await session.press('Tab');
     assert.notEqual(await session.focused(), 'terminal', 'Tab stayed in the terminal after the end');
     await session.page.focus('.xterm-helper-textarea');
@@ -93,7 +93,7 @@ describe('the keyboard', () => {
     await session.press('Enter');
     await session.press('Enter');
     await session.waitFor(rows => rowsAre(rows, titleRows('')), 'the title, started again');
-    await session.page.waitForFunction(() => window.wbsWaits > 0);
+    await session.page.waitForFunction(() => window.wbs.waits > 0);
     // Had either Enter or the farewell's keys reached this run, 7.3 would not be its first entry.
     await toResult(session, '7.3', '25.8');
     assert.equal((await session.rows())[11], titleRows('7.3')[12]);
@@ -110,8 +110,8 @@ describe('the keyboard', () => {
       window.escErased = new Promise(resolve => {
         let pressed;
         document.addEventListener('keydown', () => { pressed = performance.now(); }, {capture: true, once: true});
-        const parsed = window.term.onWriteParsed(() => {
-          const row = window.term.buffer.active.getLine(11).translateToString(true).trimEnd();
+        const parsed = window.wbs.term.onWriteParsed(() => {
+          const row = window.wbs.term.buffer.active.getLine(11).translateToString(true).trimEnd();
           if (pressed !== undefined && row === prompt) {
             parsed.dispose();
             resolve(performance.now() - pressed);
@@ -128,15 +128,15 @@ describe('the keyboard', () => {
 
   it('takes a large paste from the widget only as the program empties its queue', async () => {
     const session = await PageSession.open(context.browser, context.served.url);
-    const before = await session.page.evaluate(() => window.wbsTakes);
+    const before = await session.page.evaluate(() => window.wbs.takes);
     const keys = 20000;
-    await session.page.evaluate(count => window.term.paste('1'.repeat(count)), keys);
+    await session.page.evaluate(count => window.wbs.term.paste('1'.repeat(count)), keys);
     await session.waitFor(rows => rows[11].startsWith(titleRows('1')[12].trimEnd()), 'the paste in the entry');
     await session.press('Escape');
     await session.waitFor(rows => rowsAre(rows, titleRows('')), 'the entry erased after the paste');
     // One take for each 4,096 bytes and about one at each wait; a take for each key would be
     // the queue growing without bound.
-    const takes = await session.page.evaluate(() => window.wbsTakes) - before;
+    const takes = await session.page.evaluate(() => window.wbs.takes) - before;
     assert.ok(takes < 40, `${takes} takes for ${keys} keys`);
     await session.page.close();
   });
@@ -184,7 +184,7 @@ describe('copy and paste', () => {
     const session = await PageSession.open(context.browser, context.served.url);
     await toResult(session, '5.1', '20.3');
     await setClipboard(session, '');
-    await session.page.evaluate(() => window.term.select(19, 17, 38));
+    await session.page.evaluate(() => window.wbs.term.select(19, 17, 38));
     await session.chord('Control', 'KeyC');
     assert.equal(await clipboard(session), 'ESTIMATED Equivalent Speed =  20.3 mph');
     // The question still stands: y answers it.

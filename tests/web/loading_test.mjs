@@ -60,7 +60,7 @@ describe('loading', () => {
       if (/Content Security Policy/.test(message.text())) policyRefusals.push(message.text().slice(0, 120));
     });
     await page.goto(context.served.url);
-    await page.waitForFunction(() => window.wbsWaits > 0);
+    await page.waitForFunction(() => window.wbs.waits > 0);
     // The form's instance of the program has loaded too.
     await page.waitForFunction(() => !document.getElementById('reduction').disabled);
     assert.match(await page.$eval('link[rel=icon]', link => link.href), /^data:image\/svg\+xml,/);

@@ -1,5 +1,5 @@
 // The page in headless Chromium, served from build/web/ on a local port; its terminal read
-// cell by cell through window.term. WBS_WEB names another folder and WBS_PAGE the page in it:
+// cell by cell through window.wbs.term. WBS_WEB names another folder and WBS_PAGE the page in it:
 // the page made into one file, for which the tests of the folder's separate files are skipped.
 import http from 'node:http';
 import fs from 'node:fs';
@@ -70,7 +70,7 @@ export class PageSession {
     const page = await browser.newPage();
     if (viewport !== null) await page.setViewport(viewport);
     await page.goto(url);
-    await page.waitForFunction(() => window.wbsWaits > 0);
+    await page.waitForFunction(() => window.wbs.waits > 0);
     await page.focus('.xterm-helper-textarea');
     return new PageSession(page);
   }
@@ -100,12 +100,12 @@ export class PageSession {
   // Every row of the terminal, each read cell by cell (a blank cell as a blank).
   rows() {
     return this.page.evaluate(() => {
-      const buffer = window.term.buffer.active;
+      const buffer = window.wbs.term.buffer.active;
       const rows = [];
-      for (let y = 0; y < window.term.rows; ++y) {
+      for (let y = 0; y < window.wbs.term.rows; ++y) {
         const line = buffer.getLine(buffer.viewportY + y);
         let text = '';
-        for (let x = 0; x < window.term.cols; ++x) text += line.getCell(x).getChars() || ' ';
+        for (let x = 0; x < window.wbs.term.cols; ++x) text += line.getCell(x).getChars() || ' ';
         rows.push(text);
       }
       return rows;
@@ -114,7 +114,7 @@ export class PageSession {
 
   cursor() {
     return this.page.evaluate(() => {
-      const buffer = window.term.buffer.active;
+      const buffer = window.wbs.term.buffer.active;
       return {row: buffer.cursorY + 1, column: buffer.cursorX + 1};
     });
   }
@@ -150,8 +150,8 @@ export class PageSession {
 
   // The program's exit status once it has ended.
   async waitForExit(timeout = 15000) {
-    await this.page.waitForFunction(() => window.wbsExitStatus !== undefined, {timeout});
-    return this.page.evaluate(() => window.wbsExitStatus);
+    await this.page.waitForFunction(() => window.wbs.exitStatus !== undefined, {timeout});
+    return this.page.evaluate(() => window.wbs.exitStatus);
   }
 }
 

@@ -26,12 +26,29 @@ describe('the page', () => {
     await session.page.close();
   });
 
+  // Beside the widget's Terminal and the program's factory, the page's scripts name one thing
+  // in the window: their namespace.
+  it('gives the window one name of its own', async () => {
+    const session = await PageSession.open(context.browser, context.served.url);
+    const added = await session.page.evaluate(() => {
+      const blank = document.createElement('iframe');
+      document.body.append(blank);
+      const own = new Set(Object.getOwnPropertyNames(blank.contentWindow));
+      blank.remove();
+      return Object.getOwnPropertyNames(window).filter(name => !own.has(name)).sort();
+    });
+    // What the browser's driver puts there for its own queries is not the page's.
+    const driver = name => /^(__|puppeteer_)/.test(name);
+    assert.deepEqual(added.filter(name => !driver(name)), ['Terminal', 'createWheelbaseSpeed', 'wbs']);
+    await session.page.close();
+  });
+
   it('runs the whole flow, from the title to the farewell, in the same cells', async () => {
     const session = await PageSession.open(context.browser, context.served.url);
     await showing(session, titleRows(''), 'the title');
     assert.deepEqual(await session.waitForCursor(12, 61), {row: 12, column: 61});
     // Waiting for a key yields to the browser until a key comes: no wake-up while none does.
-    const waits = () => session.page.evaluate(() => window.wbsWaits);
+    const waits = () => session.page.evaluate(() => window.wbs.waits);
     const before = await waits();
     await new Promise(resolve => setTimeout(resolve, 1000));
     assert.equal(await waits(), before, 'the program woke up without a key');

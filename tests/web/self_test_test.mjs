@@ -58,7 +58,7 @@ describe('the validation', () => {
     assert.ok(lines.includes('              computed c58a99e0ec609806  passed'), done.record);
     assert.equal(lines.at(-1), 'Result:       PASSED');
     for (const line of lines) assert.ok(line.length <= 80, line);
-    console.log(`# the page's validation took ${await page.evaluate(() => window.wbsValidationSeconds)} s`);
+    console.log(`# the page's validation took ${await page.evaluate(() => window.wbs.validationSeconds)} s`);
     assert.deepEqual(await session.accessibilityViolations(), [], 'with the record shown');
     await page.close();
   });

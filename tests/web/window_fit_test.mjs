@@ -35,7 +35,7 @@ function measure(page) {
     const section = document.getElementById('program').getBoundingClientRect();
     return {left: cells.left, right: cells.right, width: cells.width, bottom: section.bottom,
             scrolls: scroller.scrollWidth - scroller.clientWidth,
-            fontSize: window.term.options.fontSize, cols: window.term.cols, rows: window.term.rows,
+            fontSize: window.wbs.term.options.fontSize, cols: window.wbs.term.cols, rows: window.wbs.term.rows,
             innerWidth, innerHeight};
   });
 }
@@ -69,7 +69,7 @@ describe('the terminal in the window', () => {
     const large = await measure(session.page);
     await session.type('5');
     await session.page.setViewport({width: 800, height: 500});
-    await session.page.waitForFunction(size => window.term.options.fontSize < size, {}, large.fontSize);
+    await session.page.waitForFunction(size => window.wbs.term.options.fontSize < size, {}, large.fontSize);
     const small = await measure(session.page);
     assert.ok(small.left >= 0 && small.right <= small.innerWidth, JSON.stringify(small));
     await session.type('.1');

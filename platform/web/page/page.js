@@ -1,4 +1,4 @@
-// The page around the program: an 80 by 25 terminal widget (window.term) sized to the window,
+// The page around the program: an 80 by 25 terminal widget (wbs.term) sized to the window,
 // the program's module started in it, its input queued until the program takes it, the keys
 // the page keeps for itself (leaving the terminal, copy, paste), and a new start after the
 // program has ended.
@@ -48,7 +48,7 @@
   const term = new Terminal({cols: 80, rows: 25, fontSize: 18, scrollback: 0,
                              screenReaderMode: true,
                              fontFamily: 'DejaVu Sans Mono, Consolas, Menlo, monospace'});
-  window.term = term;
+  wbs.term = term;  // where the tests read the widget
   term.open(terminal);
   // The widget's own announcer says each character as it is written, which on a full-screen
   // program is every cell in the order drawn; the page's announcer says whole rows instead.
@@ -172,9 +172,9 @@
     enterRepeats = byEnter ? performance.now() + RepeatedEnter : 0;
     ended = false;
     input = [];
-    window.wbsExitStatus = undefined;
-    window.wbsWaits = 0;
-    window.wbsTakes = 0;
+    wbs.exitStatus = undefined;
+    wbs.waits = 0;
+    wbs.takes = 0;
     status.textContent = 'Loading the program…';
     term.reset();
     announcer.reset();
@@ -184,11 +184,11 @@
       const program = await createWheelbaseSpeed({
         wbsWrite: bytes => term.write(bytes),
         wbsTakeInput: size => {
-          ++window.wbsTakes;  // how often the program took input: what the tests see of its queue
+          ++wbs.takes;  // how often the program took input: what the tests see of its queue
           return Uint8Array.from(input.splice(0, size));
         },
         wbsWaitInput: milliseconds => {
-          ++window.wbsWaits;  // how often the program waited: what the tests see of its idling
+          ++wbs.waits;  // how often the program waited: what the tests see of its idling
           if (loading) {
             loading = false;
             status.textContent = '';
@@ -208,7 +208,7 @@
     term.write('', () => {
       announcer.settled();
       ended = true;
-      window.wbsExitStatus = exitStatus;
+      wbs.exitStatus = exitStatus;
       showEnded();
     });
   }

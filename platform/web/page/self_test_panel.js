@@ -58,7 +58,7 @@ wbs.SelfTestPanel = class {
     }
     const seconds = ((performance.now() - started) / 1000).toFixed(1);
     const passed = this.call('wbs_self_test_status', 'number') === 0;
-    window.wbsValidationSeconds = Number(seconds);  // what the tests report of its time
+    wbs.validationSeconds = Number(seconds);  // what the tests report of its time
     this.record.textContent = this.call('wbs_self_test_record', 'string');
     this.record.hidden = false;
     this.status.textContent = `Validation ${passed ? 'PASSED' : 'FAILED'} in ${seconds} s; ` +
