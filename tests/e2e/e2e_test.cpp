@@ -105,7 +105,7 @@ TEST(EndToEnd, AResultFor5Point1UnderTheTitle) {
   PtySession session(program());
   ASSERT_TRUE(session.waitFor(titleShown));
   session.send("5.1\r");
-  ASSERT_TRUE(session.waitForRow(22, blanks(15) + "Do you wish to read Accuracy Statement (Y/N)?"));
+  ASSERT_TRUE(session.waitForRow(22, AccuracyQuestion));
   expectRows(session.screen(), resultRows("5.1", "20.3"));
   EXPECT_FALSE(session.screen().cursorVisible());
 }
@@ -114,7 +114,7 @@ TEST(EndToEnd, HelpScreenThenBackToAFreshTitle) {
   PtySession session(program());
   ASSERT_TRUE(session.waitFor(titleShown));
   session.send("99\r");
-  ASSERT_TRUE(session.waitForRow(23, blanks(19) + "-Press any key to continue-"));
+  ASSERT_TRUE(session.waitForRow(23, helpRows().at(23)));
   expectRows(session.screen(), helpRows());
   session.send("\x1b[15~");  // F5
   ASSERT_TRUE(session.waitFor(
@@ -126,46 +126,42 @@ TEST(EndToEnd, OutOfRangeMessageThenTheQuestionOnRow8) {
   PtySession session(program());
   ASSERT_TRUE(session.waitFor(titleShown));
   session.send("13.01\r");
-  ASSERT_TRUE(session.waitForRow(20, blanks(24) + "Press any key to continue"));
-  auto rows = titleRows("13.01");
-  rows[18] = row(10, "Not Within Acceptable Ranges... see Accuracy Statement");
-  rows[20] = row(25, "Press any key to continue");
-  expectRows(session.screen(), rows);
+  const auto outOfRange = outOfRangeRows("13.01");
+  ASSERT_TRUE(session.waitForRow(20, outOfRange.at(20)));
+  expectRows(session.screen(), outOfRange);
   // Rewriting the key line after every poll sends nothing more while no key comes.
   const std::size_t before = session.bytesReceived();
   session.drain(300ms);
   EXPECT_EQ(session.bytesReceived(), before);
 
   session.send("x");
-  ASSERT_TRUE(session.waitForRow(8, blanks(15) + "Do you wish to read Accuracy Statement (Y/N)?"));
-  expectRows(session.screen(), {{8, row(16, "Do you wish to read Accuracy Statement (Y/N)?")}});
+  ASSERT_TRUE(session.waitForRow(8, AccuracyQuestion));
+  expectRows(session.screen(), questionRows());
 }
 
 TEST(EndToEnd, AccuracyStatementWithTheRunAgainQuestionBelowIt) {
   PtySession session(program());
   ASSERT_TRUE(session.waitFor(titleShown));
   session.send("6\r");
-  ASSERT_TRUE(session.waitForRow(18, blanks(19) + "ESTIMATED Equivalent Speed =  22.5 mph"));
+  ASSERT_TRUE(session.waitForRow(18, resultRows("6", "22.5").at(18)));
   session.send("y");
-  ASSERT_TRUE(session.waitForRow(21, blanks(28) + "PRESS ANY KEY TO CONTINUE"));
+  ASSERT_TRUE(session.waitForRow(21, statementRows().at(21)));
   expectRows(session.screen(), statementRows());
   session.send("\r");
   ASSERT_TRUE(session.waitForRow(22, RunAgainQuestion));
-  auto rows = statementRows();
-  rows[22] = row(1, RunAgainQuestion);
-  expectRows(session.screen(), rows);
+  expectRows(session.screen(), runAgainRows());
 }
 
 TEST(EndToEnd, FarewellScreenThenTheProgramEndsByItselfAndRestoresTheTerminal) {
   PtySession session(program());
   ASSERT_TRUE(session.waitFor(titleShown));
   session.send("5.1\r");
-  ASSERT_TRUE(session.waitForRow(22, blanks(15) + "Do you wish to read Accuracy Statement (Y/N)?"));
+  ASSERT_TRUE(session.waitForRow(22, AccuracyQuestion));
   session.send("n");
-  ASSERT_TRUE(session.waitForRow(23, blanks(16) + "Do you wish to run the program again (Y/N)?"));
+  ASSERT_TRUE(session.waitForRow(23, RunAgainQuestion));
   const auto asked = std::chrono::steady_clock::now();
   session.send("n");
-  ASSERT_TRUE(session.waitForRow(21, blanks(26) + "Jo Tallmer,P.I., Lic# 5930"));
+  ASSERT_TRUE(session.waitForRow(21, SignatureLine));
 
   const auto farewell = farewellRows();
   expectRows(session.screen(), farewell);
@@ -218,24 +214,24 @@ TEST(EndToEnd, CtrlCAndCtrlZAreCharactersInTheEntry) {
   })) << session.screen().row(12);
   EXPECT_FALSE(session.waitExit(200ms).has_value());
   session.send("\x1b\x1b[D\r");  // Esc erases, a lone Left arrow on an empty line does nothing
-  ASSERT_TRUE(session.waitForRow(20, blanks(24) + "Press any key to continue"));
-  EXPECT_EQ(session.screen().row(12), row(1, Prompt));
+  ASSERT_TRUE(session.waitForRow(20, outOfRangeRows("").at(20)));
+  EXPECT_EQ(session.screen().row(12), titleRows("").at(12));
 }
 
 TEST(EndToEnd, An80By24TerminalShowsEveryScreen) {
   PtySession session(program(24, 80));
   ASSERT_TRUE(session.waitFor(titleShown));
   session.send("99\r");
-  ASSERT_TRUE(session.waitForRow(23, blanks(19) + "-Press any key to continue-"));
+  ASSERT_TRUE(session.waitForRow(23, helpRows().at(23)));
   session.send("x");
   ASSERT_TRUE(session.waitFor(
       [](const VtermScreen& s) { return titleShown(s) && s.row(23) == blanks(80); }));
   session.send("12.9\ry");
-  ASSERT_TRUE(session.waitForRow(21, blanks(28) + "PRESS ANY KEY TO CONTINUE"));
+  ASSERT_TRUE(session.waitForRow(21, statementRows().at(21)));
   session.send("x");
-  ASSERT_TRUE(session.waitForRow(22, blanks(16) + "Do you wish to run the program again (Y/N)?"));
+  ASSERT_TRUE(session.waitForRow(22, RunAgainQuestion));
   session.send("n");
-  ASSERT_TRUE(session.waitForRow(21, blanks(26) + "Jo Tallmer,P.I., Lic# 5930"));
+  ASSERT_TRUE(session.waitForRow(21, SignatureLine));
   EXPECT_EQ(session.waitExit(15s), 0);
 }
 
@@ -247,7 +243,7 @@ TEST(EndToEnd, ATooSmallTerminalShowsTheNoticeUntilItIsLargeEnough) {
   ASSERT_TRUE(session.waitFor(titleShown));
   expectRows(session.screen(), titleRows(""));
   session.send("5\r");
-  ASSERT_TRUE(session.waitForRow(18, blanks(19) + "ESTIMATED Equivalent Speed =  20.0 mph"));
+  ASSERT_TRUE(session.waitForRow(18, resultRows("", "20.0").at(18)));
 }
 
 TEST(EndToEnd, SigtermWhileWaitingRestoresTheTerminal) {
@@ -255,7 +251,7 @@ TEST(EndToEnd, SigtermWhileWaitingRestoresTheTerminal) {
   ASSERT_TRUE(
       session.waitFor([](const VtermScreen& s) { return titleShown(s) && s.cursorVisible(); }));
   session.send("5.1\r");
-  ASSERT_TRUE(session.waitForRow(22, blanks(15) + "Do you wish to read Accuracy Statement (Y/N)?"));
+  ASSERT_TRUE(session.waitForRow(22, AccuracyQuestion));
   session.signal(SIGTERM);
   const auto status = session.waitExit();
   ASSERT_TRUE(status.has_value());
@@ -270,8 +266,7 @@ TEST(EndToEnd, WithoutUtf8TheBoxIsDrawnInAscii) {
   ASSERT_TRUE(session.waitFor(titleShown));
   session.send("5\rnn");
   ASSERT_TRUE(session.waitForRow(21, SignatureLine));
-  EXPECT_EQ(session.screen().row(8), row(23, "+" + std::string(32, '=') + "+"));
-  EXPECT_EQ(session.screen().row(9), row(23, "|     TARNVALE INQUIRY GROUP     |"));
+  expectRows(session.screen(), asciiFarewellRows());
   EXPECT_EQ(session.waitExit(15s), 0);
 }
 

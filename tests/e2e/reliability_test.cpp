@@ -27,10 +27,9 @@ struct Wait {
 std::vector<Wait> waits() {
   return {
       {"Entry", "", [](const VtermScreen& s) { return titleShown(s) && s.cursorVisible(); }},
-      {"Help", "99\r",
-       [](const VtermScreen& s) { return s.row(23) == row(20, "-Press any key to continue-"); }},
+      {"Help", "99\r", [](const VtermScreen& s) { return s.row(23) == helpRows().at(23); }},
       {"OutOfRange", "0\r",
-       [](const VtermScreen& s) { return s.row(20) == row(25, "Press any key to continue"); }},
+       [](const VtermScreen& s) { return s.row(20) == outOfRangeRows("").at(20); }},
       {"Question", "5\r",
        [](const VtermScreen& s) { return s.row(22) == row(1, AccuracyQuestion); }},
       {"Farewell", "5\rnn",
@@ -80,7 +79,7 @@ TEST(Reliability, AFloodOfRandomBytesInTheEntryBreaksNothing) {
   // ESC \ ends any string the flood began, a final byte settles any unfinished sequence, and
   // 255 Backspaces empty a line of at most 255.
   session.send("\x1b\\A" + std::string(255, '\x7f') + "5.1\r");
-  ASSERT_TRUE(session.waitForRow(18, blanks(19) + "ESTIMATED Equivalent Speed =  20.3 mph", 20s));
+  ASSERT_TRUE(session.waitForRow(18, resultRows("", "20.3").at(18), 20s));
   session.send("nn");
   ASSERT_TRUE(session.waitForRow(21, SignatureLine));
   EXPECT_EQ(session.waitExit(15s), 0);
@@ -239,8 +238,8 @@ TEST(Reliability, SuspendRestoresTheTerminalAndResumeRepaintsAndAnswersKeys) {
 
   session.send("y");  // typed while stopped: waits in the terminal
   session.signal(SIGCONT);
-  ASSERT_TRUE(session.waitFor(
-      [](const VtermScreen& s) { return s.row(21) == row(29, "PRESS ANY KEY TO CONTINUE"); }));
+  ASSERT_TRUE(
+      session.waitFor([](const VtermScreen& s) { return s.row(21) == statementRows().at(21); }));
   EXPECT_FALSE(sameSettings(session.settingsNow(), session.settingsBefore()));  // raw again
 }
 
@@ -270,9 +269,7 @@ TEST(Reliability, AStormOfResizesDuringTheOutOfRangeWaitLeavesACorrectScreen) {
     session.drain(std::chrono::milliseconds(i % 10 == 0 ? 1 : 0));
   }
   session.resize(25, 80);
-  auto rows = titleRows("0");
-  rows[18] = row(10, "Not Within Acceptable Ranges... see Accuracy Statement");
-  rows[20] = row(25, "Press any key to continue");
+  const auto rows = outOfRangeRows("0");
   EXPECT_TRUE(session.waitFor([&](const VtermScreen& s) { return rowsAre(s, rows); }));
   expectRows(session.screen(), rows);
   session.send("x");

@@ -16,14 +16,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string Speed12 = blanks(19) + "ESTIMATED Equivalent Speed =  37.5 mph";
+const std::string Speed12 = resultRows("12", "37.5").at(18);
 
 TEST(TerminalEdges, AnEntryTypedWhileTheProgramStartsEndsWithItsEnter) {
   auto options = program();
   options.typedAhead = "12\r";  // cooked mode turns this CR into LF
   PtySession session(options);
   ASSERT_TRUE(session.waitForRow(18, Speed12));
-  EXPECT_EQ(session.screen().row(12), row(1, Prompt + "12"));
+  EXPECT_EQ(session.screen().row(12), titleRows("12").at(12));
 }
 
 TEST(TerminalEdges, ALocaleNamedButNotInstalledStillDrawsTheBoxInUtf8) {
@@ -51,7 +51,7 @@ TEST(TerminalEdges, ACharacterWithoutAPcCodeIsStillAKeyPress) {
     PtySession session(options);
     ASSERT_TRUE(session.waitFor(titleShown));
     session.send("99\r");
-    ASSERT_TRUE(session.waitForRow(23, blanks(19) + "-Press any key to continue-"));
+    ASSERT_TRUE(session.waitForRow(23, helpRows().at(23)));
     session.send(c.key);
     ASSERT_TRUE(session.waitFor(
         [](const VtermScreen& s) { return titleShown(s) && s.row(23) == blanks(80); }));
@@ -71,10 +71,7 @@ TEST(TerminalEdges, ModesLeftByAnotherProgramSpoilNoScreen) {
   ASSERT_TRUE(session.waitFor(titleShown));
   session.send("12\r");
   ASSERT_TRUE(session.waitForRow(22, AccuracyQuestion));
-  auto rows = titleRows("12");
-  rows[18] = row(1, Speed12);
-  rows[22] = row(1, AccuracyQuestion);
-  expectRows(session.screen(), rows);
+  expectRows(session.screen(), resultRows("12", "37.5"));
   for (int column = 1; column <= 80; ++column) {
     EXPECT_TRUE(session.screen().plain(18, column)) << "column " << column;
   }
@@ -164,7 +161,7 @@ TEST(TerminalEdges, KeysTypedBehindTheTooSmallNoticeAreDropped) {
 
 // Whether the entry row of the title shows these keys typed, on a terminal of any width.
 bool entryShows(const VtermScreen& s, const std::string& typed) {
-  return s.row(12).rfind(row(1, Prompt + typed), 0) == 0;
+  return s.row(12).rfind(titleRows(typed).at(12), 0) == 0;
 }
 
 // How often these bytes clear the whole terminal.

@@ -178,11 +178,11 @@ TEST(WindowsConsole, AResultThenTheAccuracyStatementThenTheFarewellAndStatus0) {
   PtySession session(windowsProgram());
   ASSERT_TRUE(session.waitFor(titleShown, 30s));
   session.send("5.1\r");
-  ASSERT_TRUE(session.waitForRow(22, blanks(15) + "Do you wish to read Accuracy Statement (Y/N)?"));
+  ASSERT_TRUE(session.waitForRow(22, AccuracyQuestion));
   expectRows(session.screen(), resultRows("5.1", "20.3"));
 
   session.send("y");
-  ASSERT_TRUE(session.waitForRow(21, blanks(28) + "PRESS ANY KEY TO CONTINUE"));
+  ASSERT_TRUE(session.waitForRow(21, statementRows().at(21)));
   expectRows(session.screen(), statementRows());
   session.send("\r");
   ASSERT_TRUE(session.waitForRow(22, RunAgainQuestion));
@@ -207,7 +207,7 @@ TEST(WindowsConsole, HelpScreenThenTheTitleAgainByAKeyWithoutACharacter) {
   PtySession session(windowsProgram());
   ASSERT_TRUE(session.waitFor(titleShown, 30s));
   session.send("99\r");
-  ASSERT_TRUE(session.waitForRow(23, blanks(19) + "-Press any key to continue-"));
+  ASSERT_TRUE(session.waitForRow(23, helpRows().at(23)));
   expectRows(session.screen(), helpRows());
   session.send("\x1b[A");  // Up: a key without a character
   ASSERT_TRUE(session.waitFor(
@@ -220,11 +220,9 @@ TEST(WindowsConsole, BackspaceEditsTheEntryAndOutOfRangeIsSaid) {
   ASSERT_TRUE(session.waitFor(titleShown, 30s));
   session.send("88\x7f");  // Backspace erases the last
   session.send("3.01\r");  // 83.01
-  ASSERT_TRUE(session.waitForRow(20, blanks(24) + "Press any key to continue"));
-  auto rows = titleRows("83.01");
-  rows[18] = row(10, "Not Within Acceptable Ranges... see Accuracy Statement");
-  rows[20] = row(25, "Press any key to continue");
-  expectRows(session.screen(), rows);
+  const auto outOfRange = outOfRangeRows("83.01");
+  ASSERT_TRUE(session.waitForRow(20, outOfRange.at(20)));
+  expectRows(session.screen(), outOfRange);
   // Waiting for a key uses no CPU: a spinning wait would use about a second.
   const double before = cpuSeconds(session.programPid());
   session.drain(1s);
@@ -307,9 +305,9 @@ TEST(WindowsConsole, EscErasesTheWholeEntry) {
   PtySession session(windowsProgram());
   ASSERT_TRUE(session.waitFor(titleShown, 30s));
   session.send("12");
-  ASSERT_TRUE(session.waitForRow(12, Prompt + "12"));
+  ASSERT_TRUE(session.waitForRow(12, titleRows("12").at(12)));
   session.send("\x1b");
-  ASSERT_TRUE(session.waitForRow(12, Prompt));
+  ASSERT_TRUE(session.waitForRow(12, titleRows("").at(12)));
   session.send("5.1\r");
   ASSERT_TRUE(session.waitForRow(22, AccuracyQuestion));
   expectRows(session.screen(), resultRows("5.1", "20.3"));

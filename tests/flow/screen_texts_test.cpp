@@ -1,6 +1,6 @@
 // The layout facts of the fixed texts: where each begins, that each fits its row, and how many
 // rows each screen's texts take. The words themselves are checked where the user reads them,
-// on the terminal (tests/e2e/screens.h).
+// on the terminal (tests/screens.txt).
 #include "flow/screen_texts.h"
 
 #include <gtest/gtest.h>

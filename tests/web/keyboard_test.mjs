@@ -4,17 +4,17 @@
 import {describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 
-import {PageSession, rowOf, servedInBrowser} from './page_session.mjs';
-import {AccuracyQuestion, RunAgainQuestion, farewellRows, rowsAre, statementRows,
-        titleRows} from './screens.mjs';
+import {PageSession, servedInBrowser} from './page_session.mjs';
+import {AccuracyQuestion, RunAgainQuestion, farewellRows, resultRows, rowWith, rowsAre,
+        statementRows, titleRows} from './screens.mjs';
 
 // The tests read and write the clipboard.
 const context = servedInBrowser(({browser, served}) => browser.defaultBrowserContext().overridePermissions(
     served.url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']));
 
-const resultShown = speed => rows => rows[17] === rowOf(20, `ESTIMATED Equivalent Speed =  ${speed} mph`) &&
-                                     rows[21] === rowOf(16, AccuracyQuestion);
-const runAgainShown = rows => rows.includes(rowOf(17, RunAgainQuestion));
+const resultShown = speed => rows => rows[17] === resultRows('', speed)[18] &&
+                                     rows[21] === resultRows('', speed)[22];
+const runAgainShown = rows => rows.includes(rowWith('run again question'));
 
 async function toResult(session, entry, speed) {
   await session.type(entry);

@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 
 import {PageSession, rowOf, servedInBrowser, singleFile} from './page_session.mjs';
-import {AccuracyQuestion, RunAgainQuestion, differences, farewellRows, helpRows, rowsAre,
-        statementRows, titleRows} from './screens.mjs';
+import {differences, farewellRows, helpRows, outOfRangeRows, questionRows, resultRows, rowWith,
+        rowsAre, runAgainRows, statementRows, titleRows} from './screens.mjs';
 
 const context = servedInBrowser();
 
@@ -15,7 +15,7 @@ async function showing(session, expected, what) {
   assert.deepEqual(differences(rows ?? await session.rows(), expected), [], what);
 }
 
-const runAgainShown = rows => rows.includes(rowOf(17, RunAgainQuestion));
+const runAgainShown = rows => rows.includes(rowWith('run again question'));
 
 describe('the page', () => {
   it('names the program, says what it is and that nothing leaves the browser', async () => {
@@ -55,23 +55,20 @@ describe('the page', () => {
 
     await session.type('5.1');
     await session.press('Enter');
-    await showing(session, {...titleRows('5.1'), 18: rowOf(20, 'ESTIMATED Equivalent Speed =  20.3 mph'),
-                            22: rowOf(16, AccuracyQuestion)}, 'the result');
+    await showing(session, resultRows('5.1', '20.3'), 'the result');
 
     await session.type('y');
     await showing(session, statementRows(), 'the accuracy statement');
     await session.press('Enter');
-    await showing(session, {...statementRows(), 22: rowOf(17, RunAgainQuestion)}, 'run again?');
+    await showing(session, runAgainRows(), 'run again?');
 
     await session.type('y');
     await showing(session, titleRows(''), 'the title again');
     await session.type('13.01');
     await session.press('Enter');
-    await showing(session, {...titleRows('13.01'),
-                            18: rowOf(10, 'Not Within Acceptable Ranges... see Accuracy Statement'),
-                            20: rowOf(25, 'Press any key to continue')}, 'out of range');
+    await showing(session, outOfRangeRows('13.01'), 'out of range');
     await session.press('ArrowLeft');  // a key without a character
-    await showing(session, {8: rowOf(16, AccuracyQuestion)}, 'the question after it');
+    await showing(session, questionRows(), 'the question after it');
     await session.type('n');
     await session.waitFor(runAgainShown, 'run again?');
     await session.type('y');
@@ -92,7 +89,7 @@ describe('the page', () => {
     await session.type('55');
     await session.press('Backspace');
     await session.press('Enter');
-    await session.waitFor(rows => rows[17] === rowOf(20, 'ESTIMATED Equivalent Speed =  20.0 mph'), '5 after Backspace');
+    await session.waitFor(rows => rows[17] === resultRows('', '20.0')[18], '5 after Backspace');
     await session.type('n');
     await session.waitFor(runAgainShown, 'run again?');
     await session.type('n');
@@ -125,7 +122,7 @@ describe('the page', () => {
     await showing(session, titleRows(''), 'the title from file://');
     await session.type('12');
     await session.press('Enter');
-    await session.waitFor(rows => rows[17] === rowOf(20, 'ESTIMATED Equivalent Speed =  37.5 mph'), '12');
+    await session.waitFor(rows => rows[17] === resultRows('', '37.5')[18], '12');
     await session.page.close();
   });
 
@@ -145,12 +142,12 @@ describe('the speeds', () => {
       await session.type(entry);
       await session.press('Enter');
       if (result === 'out of range') {
-        await session.waitFor(rows => rows[17] === rowOf(10, 'Not Within Acceptable Ranges... see Accuracy Statement'),
+        await session.waitFor(rows => rows[17] === outOfRangeRows('')[18],
                               `${entry} out of range`);
         await session.type('x');
-        await session.waitFor(rows => rows[7] === rowOf(16, AccuracyQuestion), 'the question');
+        await session.waitFor(rows => rows[7] === questionRows()[8], 'the question');
       } else {
-        const line = rowOf(20, `ESTIMATED Equivalent Speed =  ${result} mph`);
+        const line = resultRows('', result)[18];
         await session.waitFor(rows => rows[17] === line, `${entry} gives ${result}`);
       }
       await session.type('n');
