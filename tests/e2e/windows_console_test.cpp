@@ -255,7 +255,7 @@ TEST(WindowsConsole, AWindowEnlargedWithoutARecordIsDrawnAndServedByTheNextKey) 
     ASSERT_TRUE(resized(session, done));
     session.send("1");
     ASSERT_TRUE(session.waitFor(titleShown));
-    ASSERT_TRUE(session.waitForRow(12, Prompt + "1"));
+    ASSERT_TRUE(session.waitForRow(12, titleRows("1").at(12)));
     expectRows(session.screen(), titleRows("1"));
   }
 }
