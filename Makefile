@@ -49,20 +49,28 @@ sanitize-test:
 	@cmake --build $(SANITIZE) -j $(JOBS) >/dev/null
 	@ctest --test-dir $(SANITIZE) -j $(JOBS) --output-on-failure --timeout 240
 
+# Each fuzz target for half of FUZZ_SECONDS: the keys' (decoder, editor, renderer) and the
+# command line's (its input's decoder and line splitter, the reader, the escaper).
 fuzz:
 	@tools/ensure-packages.sh fuzz
 	@CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWBS_FUZZ=ON >/dev/null
-	@cmake --build build/fuzz -j $(JOBS) --target key_input_fuzzer >/dev/null
-	@mkdir -p build/fuzz/corpus && cp fuzz/seeds/* build/fuzz/corpus/
-	@build/fuzz/fuzz/key_input_fuzzer -max_total_time=$${FUZZ_SECONDS:-60} -print_final_stats=1 build/fuzz/corpus > build/fuzz/run.log 2>&1 || { tail -n 40 build/fuzz/run.log; exit 1; }
-	@grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|Done)' build/fuzz/run.log || true
+	@cmake --build build/fuzz -j $(JOBS) --target key_input_fuzzer command_line_fuzzer >/dev/null
+	@for target in key_input:seeds command_line:command_line_seeds; do \
+	  fuzzer=$${target%%:*}_fuzzer; corpus="build/fuzz/corpus-$${target%%:*}"; \
+	  mkdir -p "$$corpus" && cp fuzz/$${target##*:}/* "$$corpus/"; \
+	  echo "$$fuzzer:"; \
+	  build/fuzz/fuzz/$$fuzzer -max_total_time=$$(( $${FUZZ_SECONDS:-60} / 2 )) -print_final_stats=1 "$$corpus" \
+	    > build/fuzz/$$fuzzer.log 2>&1 || { tail -n 40 build/fuzz/$$fuzzer.log; exit 1; }; \
+	  grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|Done)' build/fuzz/$$fuzzer.log || true; \
+	done
 
 bench:
 	@tools/ensure-packages.sh bench
 	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DWBS_BENCH=ON >/dev/null
 	@cmake --build build/bench -j $(JOBS) >/dev/null
 	@build/bench/bench/wheelbase_bench build/bench/wheelbase-speed build/bench/bench/minimal_title \
-	  build/bench/bench/minimal_speeds build/bench/bench/minimal_speed_line
+	  build/bench/bench/minimal_speeds build/bench/bench/minimal_speed_line \
+	  build/bench/bench/minimal_reader
 
 # The Windows program, cross-built: one .exe that needs nothing but Windows.
 windows:

@@ -20,11 +20,12 @@ namespace {
 using namespace wheelbase;
 
 // The program on the terminal, taken over and handed back by the lifecycle; `keyBytes`, if
-// any, gets every read of key bytes.
+// any, gets every read of key bytes, and the program every key, the notice up or not.
 int runOnTheTerminal(const Lifecycle::Program& program, KeyBytesLog* keyBytes = nullptr) {
   Machine::Platform platform(ScreenTexts::SmallestTerminal);
-  if (keyBytes != nullptr) platform.logKeyBytes(*keyBytes);
-  return Lifecycle(platform).run(program);
+  if (keyBytes == nullptr) return Lifecycle(platform).run(program);
+  platform.logKeyBytes(*keyBytes);
+  return Lifecycle(platform, Lifecycle::KeysUnderNotice::Taken).run(program);
 }
 
 // The program with arguments: the key-code viewer on the terminal, or the command line on the

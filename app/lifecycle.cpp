@@ -13,6 +13,17 @@ std::string reportNumber(long value) {
   return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -value : value) + " ";
 }
 
+KeySource& keysFor(Lifecycle::KeysUnderNotice underNotice, NoticeKeyFilter& filtered,
+                   KeySource& all) {
+  switch (underNotice) {
+    case Lifecycle::KeysUnderNotice::Dropped:
+      return filtered;
+    case Lifecycle::KeysUnderNotice::Taken:
+      return all;
+  }
+  return filtered;
+}
+
 }  // namespace
 
 int Lifecycle::run(const Program& program) {
@@ -61,8 +72,8 @@ std::optional<Lifecycle::Ending> Lifecycle::startUp() {
 Lifecycle::Ending Lifecycle::runOnTerminal(const Program& program) {
   const std::unique_ptr<TerminalSession> session = platform_.takeOver();
   TextScreen screen(TextScreen::MaxColumns, TextScreen::MaxRows, session->display());
-  NoticeKeyFilter keys(session->keys(), session->display());
-  Keyboard keyboard(keys, screen);
+  NoticeKeyFilter filtered(session->keys(), session->display());
+  Keyboard keyboard(keysFor(keysUnderNotice_, filtered, session->keys()), screen);
   Clock clock(session->time());
   try {
     program(screen, keyboard, clock);

@@ -33,7 +33,13 @@ class Lifecycle {
   // What runs on the prepared screen, keyboard and clock: the program flow.
   using Program = std::function<void(TextScreen&, Keyboard&, Clock&)>;
 
-  explicit Lifecycle(Platform& platform) : platform_(platform) {}
+  // What the program's keys do while the display shows the too-small notice: dropped, as the
+  // calculator's are (nobody sees what they would do), or taken as ever, as the key-code
+  // viewer takes them, so that its keys end it at any size and each shows with its own bytes.
+  enum class KeysUnderNotice { Dropped, Taken };
+
+  explicit Lifecycle(Platform& platform, KeysUnderNotice keys = KeysUnderNotice::Dropped)
+      : platform_(platform), keysUnderNotice_(keys) {}
 
   // Runs the program once and returns the exit status. The terminal is given back on every
   // way out, and the platform told how the run ended, before this returns.
@@ -56,6 +62,7 @@ class Lifecycle {
   void reportFault(std::string_view what);
 
   Platform& platform_;
+  KeysUnderNotice keysUnderNotice_;
 };
 
 }  // namespace wheelbase

@@ -13,14 +13,16 @@ struct TerminalPicture {
 };
 
 // The fewest bytes a VT renderer needs to turn one picture into the next: the glyphs that
-// differ in UTF-8, the shortest cursor moves between them (a position, a relative move, a
-// return and line feed, or the cells in between written again), a row's end erased at once,
-// a full clear, or the rows above the last scrolled in a scroll region first, whichever of
-// these costs least, and the cursor brought to where it ends.
+// differ in UTF-8, the shortest cursor moves between them (a position, or a move down by line
+// feeds or up, then along the row by a return, a backspace, a move to or by columns, or the
+// cells in between written again), a row's end erased at once, everything after the last
+// character erased at once, a full clear, or the rows scrolled first (above the last in a
+// scroll region, or all of them by line feeds on the last row), whichever of these costs
+// least, and the cursor brought to where it ends.
 class LeastBytesModel {
  public:
   // The modes a renderer puts right before its first drawing.
-  static constexpr std::size_t ModeReset = 24;
+  static constexpr std::size_t ModeReset = 29;
 
   static std::size_t bytes(const TerminalPicture& before, const TerminalPicture& after);
 

@@ -1,8 +1,9 @@
 // What a user of a full-screen terminal program feels, measured on the real binary in a
 // pseudo-terminal of 80 by 25: idle CPU, bytes on the wire, start-up, key echo and its system
 // calls, memory; and the command line's speed on a file of values and on one value.
-//   wheelbase_bench PROGRAM MINIMAL_TITLE MINIMAL_SPEEDS MINIMAL_SPEED_LINE
+//   wheelbase_bench PROGRAM MINIMAL_TITLE MINIMAL_SPEEDS MINIMAL_SPEED_LINE MINIMAL_READER
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,11 +37,12 @@ std::string programPath;
 std::string minimalPath;
 std::string minimalSpeedsPath;
 std::string minimalSpeedLinePath;
+std::string minimalReaderPath;
 
 PtySession::Options options(const std::string& binary) {
   PtySession::Options o;
   o.binary = binary;
-  o.wrapper = "";
+  o.wrapper = std::vector<std::string>{};  // the program itself, whatever the environment says
   return o;
 }
 
@@ -157,7 +159,7 @@ TerminalPicture picture(const VtermScreen& s) {
 // The bytes of one screen change against the fewest that draw it; the first drawing of a run
 // also puts the terminal's modes right.
 void screenFigure(PtySession& session, const char* name, std::string_view keys,
-                  const std::function<bool(const VtermScreen&)>& complete) {
+                  const std::function<bool(const VtermScreen&)>& complete, double goal = 1.5) {
   const TerminalPicture before = picture(session.screen());
   const std::size_t bytes = session.bytesReceived();
   session.send(keys);
@@ -169,7 +171,15 @@ void screenFigure(PtySession& session, const char* name, std::string_view keys,
   const double ratio = limit == 0 ? 0 : static_cast<double>(sent) / static_cast<double>(limit);
   report(std::string("bytes per screen change, ") + name,
          std::to_string(sent) + " / " + std::to_string(limit) + " = " + format("%.2f", ratio),
-         "<= 1.5", ratio <= 1.5);
+         format("<= %.3g", goal), ratio <= goal);
+}
+
+// Whether a row of the screen holds the text.
+bool anyRowHas(const VtermScreen& s, std::string_view text) {
+  for (int row = 1; row <= s.rows(); ++row) {
+    if (rowHas(s, row, text)) return true;
+  }
+  return false;
 }
 
 // Keys typed one at a time at the title's entry, each echo a screen change of its own: their
@@ -240,12 +250,65 @@ void screenFigures() {
     screenFigure(session, "out of range", "\r",
                  [](const VtermScreen& s) { return rowHas(s, 20, "Press any key"); });
   }
-  // Twelve cursor-downs take the echo to row 24, and the x after them scroll the rows three
-  // times; tabs past the end of row 24 scroll them too.
+  {
+    // The longest entry, a value and the letters after it that are not part of it, fills four
+    // rows: the result and the questions come lower, and the title comes back over them.
+    PtySession session(options(programPath));
+    session.waitFor(titleShown);
+    session.send("5.1" + std::string(252, 'x'));
+    session.waitFor(
+        [](const VtermScreen& s) { return s.cursorRow() == 15 && s.cursorColumn() == 76; });
+    session.send("\r");
+    session.waitFor([](const VtermScreen& s) { return anyRowHas(s, "Do you wish to read"); });
+    session.send("n");
+    session.waitFor([](const VtermScreen& s) { return anyRowHas(s, "Do you wish to run"); });
+    screenFigure(session, "result's run again to title after a 255-character entry", "y",
+                 titleShown);
+  }
+  {
+    // Twelve cursor-downs take the entry to row 24, and the x after them scroll the rows three
+    // times, all sent at once as a paste.
+    PtySession session(options(programPath));
+    session.waitFor(titleShown);
+    screenFigure(
+        session, "entry scrolled by cursor-downs and x, sent at once",
+        std::string(12, '\x1f') + std::string(243, 'x'),
+        [](const VtermScreen& s) {
+          return s.cursorRow() == 24 && s.cursorColumn() == 64 &&
+                 s.row(24).substr(0, 64) == std::string(63, 'x') + " ";
+        },
+        1.25);
+  }
+  // The same keys typed one at a time; tabs past the end of row 24 scroll the rows too.
   typedFigure("entry scrolled by cursor-downs and x",
               std::string(12, '\x1f') + std::string(243, 'x'));
   typedFigure("entry scrolled by tabs", "5" + std::string(254, '\t'));
 }
+
+// The bench and every program it starts held on the processor it runs on, for figures of a
+// few milliseconds that a move to another processor, or its cold caches, would swamp; the
+// processors it had are given back at the end.
+class PinnedToOneProcessor {
+ public:
+  PinnedToOneProcessor() {
+    held_ = sched_getaffinity(0, sizeof previous_, &previous_) == 0;
+    const int processor = sched_getcpu();
+    if (!held_ || processor < 0) return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(processor, &one);
+    held_ = sched_setaffinity(0, sizeof one, &one) == 0;
+  }
+  ~PinnedToOneProcessor() {
+    if (held_) sched_setaffinity(0, sizeof previous_, &previous_);
+  }
+  PinnedToOneProcessor(const PinnedToOneProcessor&) = delete;
+  PinnedToOneProcessor& operator=(const PinnedToOneProcessor&) = delete;
+
+ private:
+  cpu_set_t previous_{};
+  bool held_ = false;
+};
 
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -262,6 +325,7 @@ double secondsToTitle(const std::string& binary) {
 }
 
 void startUpFigure() {
+  const PinnedToOneProcessor pinned;
   std::vector<double> ratios;
   std::vector<double> ours;
   for (int pair = 0; pair < 31; ++pair) {
@@ -283,6 +347,44 @@ void typeEchoed(PtySession& session, int key) {
   session.waitFor([&](const VtermScreen& s) {
     return s.cell(12, 61) == (digit ? U'7' : U' ') && s.cursorColumn() == (digit ? 62 : 61);
   });
+}
+
+// A paste of 1 MiB into the entry, a character and a Backspace in turn so that the entry
+// takes every key, against a program that only reads the same bytes in raw mode: the CPU each
+// uses from the paste's first byte to its last read, the median ratio of 5 pairs.
+void pasteFigure() {
+  constexpr std::size_t Bytes = 1 << 20;
+  std::string paste;
+  for (std::size_t at = 0; at < Bytes; at += 2) paste += "x\x7f";
+  const auto milliseconds = [](std::chrono::nanoseconds time) {
+    return std::chrono::duration<double, std::milli>(time).count();
+  };
+  std::vector<double> ratios;
+  std::vector<double> ours;
+  std::vector<double> reader;
+  for (int pair = 0; pair < 5; ++pair) {
+    PtySession session(options(programPath));
+    session.waitFor(titleShown);
+    const auto before = cpuTime(session.programPid());
+    session.send(paste + "7");  // the last key's echo says every key before it was taken
+    session.waitFor([](const VtermScreen& s) { return s.cell(12, 61) == U'7'; }, 30s);
+    ours.push_back(milliseconds(cpuTime(session.programPid()) - before));
+
+    PtySession::Options o = options(minimalReaderPath);
+    o.arguments = {std::to_string(Bytes)};
+    PtySession raw(o);
+    raw.waitFor([](const VtermScreen& s) { return rowHas(s, 1, "ready"); });
+    const auto rawBefore = cpuTime(raw.programPid());
+    raw.send(paste);
+    raw.waitFor([](const VtermScreen& s) { return rowHas(s, 1, "done"); }, 30s);
+    reader.push_back(milliseconds(cpuTime(raw.programPid()) - rawBefore));
+    ratios.push_back(reader.back() > 0 ? ours.back() / reader.back() : 0);
+  }
+  const double ratio = median(ratios);
+  report("CPU for a 1 MiB paste into the entry, against a raw-mode reader",
+         format("%.1f ms", median(ours)) + format(", reader %.1f ms", median(reader)) +
+             format(": %.2f times", ratio),
+         "<= 3 times", ratio > 0 && ratio <= 3);
 }
 
 void echoFigure() {
@@ -308,7 +410,7 @@ std::optional<long> systemCallsOfARun(int keys) {
       std::filesystem::temp_directory_path() /
       ("wheelbase-bench-calls-" + std::to_string(getpid()) + ".txt");
   PtySession::Options o = options(programPath);
-  o.wrapper = "strace -f -c -o " + summary.string();
+  o.wrapper = std::vector<std::string>{"strace", "-f", "-c", "-o", summary.string()};
   {
     PtySession session(o);
     if (!session.waitFor(titleShown)) return std::nullopt;
@@ -452,6 +554,7 @@ void commandLineStartFigure() {
                    secondsOn(minimalSpeedLinePath, {}, "/dev/null", limit);
   const bool same = ran && sameContents(ours, limit);
   for (const auto& path : {ours, limit}) std::filesystem::remove(path);
+  const PinnedToOneProcessor pinned;
   std::vector<double> ratios;
   std::vector<double> oursSeconds;
   for (int pair = 0; same && pair < 201; ++pair) {
@@ -475,19 +578,23 @@ void commandLineStartFigure() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::fprintf(stderr, "usage: %s PROGRAM MINIMAL_TITLE MINIMAL_SPEEDS MINIMAL_SPEED_LINE\n",
-                 argv[0]);
+  if (argc != 6) {
+    std::fprintf(
+        stderr,
+        "usage: %s PROGRAM MINIMAL_TITLE MINIMAL_SPEEDS MINIMAL_SPEED_LINE MINIMAL_READER\n",
+        argv[0]);
     return 2;
   }
   programPath = argv[1];
   minimalPath = argv[2];
   minimalSpeedsPath = argv[3];
   minimalSpeedLinePath = argv[4];
+  minimalReaderPath = argv[5];
   commandLineFigure();
   commandLineStartFigure();
   screenFigures();
   startUpFigure();
+  pasteFigure();
   echoFigure();
   keySystemCallsFigure();
   idleFigures();
@@ -500,5 +607,10 @@ int main(int argc, char** argv) {
     std::printf("%-*s  %-28s  %-12s  %s\n", static_cast<int>(width), row.figure.c_str(),
                 row.value.c_str(), row.goal.c_str(), row.met ? "yes" : "NO");
   }
-  return 0;
+  // A missed goal fails the run, so that a figure that slips stops whoever ran it.
+  const auto missed =
+      std::count_if(table.begin(), table.end(), [](const Row& row) { return !row.met; });
+  if (missed == 0) return 0;
+  std::printf("%td of %zu goals missed\n", missed, table.size());
+  return 1;
 }

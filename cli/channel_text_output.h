@@ -14,7 +14,7 @@ namespace wheelbase {
 class ChannelTextOutput final : public TextOutput {
  public:
   ChannelTextOutput(ByteChannel& channel, std::string_view name)
-      : channel_(channel), name_(name), buffer_(std::make_unique<char[]>(BufferSize)) {}
+      : channel_(channel), name_(name), buffer_(new char[BufferSize]) {}
   void write(std::string_view text) override;
   void writeBoth(std::string_view first, std::string_view second) override;
   void flush() override;
@@ -27,7 +27,8 @@ class ChannelTextOutput final : public TextOutput {
 
   ByteChannel& channel_;
   std::string name_;
-  // Of a fixed size, so that a line goes in with one copy and no test of a string's room.
+  // Of a fixed size, so that a line goes in with one copy and no test of a string's room; not
+  // filled at start, so that a short run touches only the pages it writes.
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;
 };

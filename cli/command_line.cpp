@@ -1,6 +1,10 @@
 #include "cli/command_line.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -181,8 +185,8 @@ CommandLine::Request CommandLine::parse(std::span<const std::string_view> argume
 int CommandLine::answer(const Request& request) {
   if (!request.unknown.empty()) {
     return usageError("unknown option '" +
-                      escaper_.shown(request.unknown, request.unknown.size(), NoteColumns,
-                                     TextEscaper::Quotes::None) +
+                      std::string(escaper_.shown(request.unknown, request.unknown.size(),
+                                                 NoteColumns, TextEscaper::Quotes::None, line_)) +
                       "'");
   }
   if (request.keycodes) return usageError("--keycodes takes no other argument");
@@ -257,9 +261,10 @@ bool CommandLine::answerArgument(const Request::Value& value, bool explain) {
   if (value.mayNameAFile && argument.text &&
       ValueReading::of(argument).result == ValueReading::Result::NotANumber) {
     if (const std::unique_ptr<ByteSource> file = files_.openForReading(value.text)) {
-      ChannelLineInput lines(*file, output_, std::nullopt,
-                             escaper_.shown(value.text, value.text.size(), TextEscaper::Unlimited,
-                                            TextEscaper::Quotes::Double));
+      ChannelLineInput lines(
+          *file, output_, std::nullopt,
+          std::string(escaper_.shown(value.text, value.text.size(), TextEscaper::Unlimited,
+                                     TextEscaper::Quotes::Double, line_)));
       return answerLines(lines, explain);
     }
   }
@@ -272,54 +277,66 @@ bool CommandLine::answerValue(const InputLine& value, bool explain) {
     if (!first_) output_.write("\n");
     output_.write(explanation_.of(value, reading));
   } else {
-    // Two views: the value where it stands (made in line_ where it needs escapes), its result.
-    const std::string_view shown = escaper_.written(
-        value.start, value.length, TextEscaper::Unlimited, TextEscaper::Quotes::None, line_);
-    output_.writeBoth(shown, resultText(reading));
+    // The value where it stands (made in line_ where it needs escapes), then its result.
+    writeLine(escaper_.shown(value.start, value.length, TextEscaper::Unlimited,
+                             TextEscaper::Quotes::None, line_),
+              reading);
     noteReading(value, reading);
   }
   first_ = false;
   return reading.result == ValueReading::Result::Speed;
 }
 
-std::string_view CommandLine::resultText(const ValueReading& reading) {
+void CommandLine::writeLine(std::string_view value, const ValueReading& reading) {
   switch (reading.result) {
     case ValueReading::Result::Speed:
-      return speedText(reading.estimate.speed);
+      writeSpeedLine(value, reading.estimate.speed);
+      return;
     case ValueReading::Result::OutOfRange:
-      return "\tout of range\n";
+      output_.writeBoth(value, "\tout of range\n");
+      return;
     case ValueReading::Result::TooLarge:
-      return "\ttoo large\n";
+      output_.writeBoth(value, "\ttoo large\n");
+      return;
     case ValueReading::Result::NotANumber:
-      return "\tnot a number\n";
+      output_.writeBoth(value, "\tnot a number\n");
+      return;
     case ValueReading::Result::NotText:
-      return "\tnot text\n";
+      output_.writeBoth(value, "\tnot text\n");
+      return;
   }
-  return {};
 }
 
-std::string_view CommandLine::speedText(float speed) {
+void CommandLine::writeSpeedLine(std::string_view value, float speed) {
   const std::string_view field = NumberPicture::field(speed);
   if (field.size() != NumberPicture::Width) {
     // Beyond the field, which no speed of the model is.
-    generalSpeed_ = "\t" + NumberPicture::format(speed) + "\n";
-    return generalSpeed_;
+    output_.writeBoth(value, "\t" + NumberPicture::format(speed) + "\n");
+    return;
   }
   // The field after a tab, and the line end; a speed below 10 has a blank before it, whose
-  // place the tab takes. Copies of a fixed size, done in registers.
-  std::copy_n(field.begin(), NumberPicture::Width, speedLine_.begin() + 1);
-  speedLine_.back() = '\n';
+  // place the tab takes. The line is made in a register and stored at once: on x86 a copy that
+  // reads bytes stored one by one just before waits until those stores are done (they cannot
+  // be forwarded to a wider load), which costs more than the rest of the value's work.
+  static_assert(std::endian::native == std::endian::little, "the word's first byte is the lowest");
+  std::uint32_t picture = 0;
+  std::memcpy(&picture, field.data(), NumberPicture::Width);
+  std::uint64_t word = (std::uint64_t{picture} << 8) | (std::uint64_t{'\n'} << 40);
   const std::size_t start = field.front() == ' ' ? 1 : 0;
-  speedLine_[start] = '\t';
-  return std::string_view(speedLine_.data(), speedLine_.size()).substr(start);
+  word = (word & ~(std::uint64_t{0xFF} << (8 * start))) | (std::uint64_t{'\t'} << (8 * start));
+  std::array<char, sizeof word> line;
+  std::memcpy(line.data(), &word, sizeof word);
+  output_.writeBoth(value,
+                    std::string_view(line.data() + start, 1 + NumberPicture::Width + 1 - start));
 }
 
 // The note comes after the line it is about, also where both streams are one terminal.
 void CommandLine::noteReading(const InputLine& value, const ValueReading& reading) {
   const std::string_view dropped = reading.droppedText();
   if (reading.unreadLength == 0 && dropped.empty()) return;
-  const auto quote = [this](std::string_view text, std::uint64_t length) {
-    escaper_.append(line_, text, length, NoteColumns, TextEscaper::Quotes::Double);
+  std::string escapes;
+  const auto quote = [&](std::string_view text, std::uint64_t length) {
+    line_ += escaper_.shown(text, length, NoteColumns, TextEscaper::Quotes::Double, escapes);
   };
   output_.flush();
   line_ = Diagnostic::Prefix;

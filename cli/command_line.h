@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,7 +9,6 @@
 #include "cli/text_escaper.h"
 #include "cli/text_streams.h"
 #include "cli/value_reading.h"
-#include "estimate/number_picture.h"
 #include "host/build_identity.h"
 #include "host/command_line_conventions.h"
 #include "host/file_opener.h"
@@ -99,9 +97,9 @@ class CommandLine {
   bool answerArgument(const Request::Value& value, bool explain);
   // Writes the line (or the explanation) for one value; false when it gave no speed.
   bool answerValue(const InputLine& value, bool explain);
-  // The tab, the result and the line end that follow a value.
-  std::string_view resultText(const ValueReading& reading);
-  std::string_view speedText(float speed);
+  // The value as shown, then the tab, the result and the line end, with one write.
+  void writeLine(std::string_view value, const ValueReading& reading);
+  void writeSpeedLine(std::string_view value, float speed);
   // On standard error, where the number read is not all the value says: what was not part
   // of it, or why a number typed is read as 0.
   void noteReading(const InputLine& value, const ValueReading& reading);
@@ -117,9 +115,6 @@ class CommandLine {
   Machine machine_;
   bool first_ = true;  // no explanation written yet
   std::string line_;   // a value's escapes or a note, its memory kept from one value to the next
-  std::string generalSpeed_;  // a speed's result beyond the picture's field
-  // A speed's tab, picture and line end, made in place without a string's bookkeeping.
-  std::array<char, 1 + NumberPicture::Width + 1> speedLine_{};
 };
 
 }  // namespace wheelbase

@@ -144,14 +144,23 @@ std::string withinWidth(const std::string& text, std::string_view remark,
 }
 
 // The exact expansion when it fits the line, else the shortest form and how long the exact
-// one would be.
-std::string storedText(float w) {
+// one would be, the parenthesis on a line of its own where both do not fit on one.
+void stored(std::string& text, float w) {
+  constexpr std::string_view Label = "Stored as W";
   const std::string exact = DecimalText::exact(w);
   if (LabelWidth + exact.size() + std::string_view(" (exactly)").size() <= Width) {
-    return withinWidth(exact, " (single precision, exactly)", " (exactly)");
+    line(text, Label, withinWidth(exact, " (single precision, exactly)", " (exactly)"));
+    return;
   }
-  return "about " + DecimalText::shortest(w) + " (single precision; exactly, " +
-         std::to_string(exact.size()) + " characters)";
+  const std::string about = "about " + DecimalText::shortest(w);
+  const std::string remark =
+      "(single precision; exactly, " + std::to_string(exact.size()) + " characters)";
+  if (LabelWidth + about.size() + 1 + remark.size() <= Width) {
+    line(text, Label, about + " " + remark);
+    return;
+  }
+  line(text, Label, about);
+  line(text, "", remark);
 }
 
 // A number in full with what it is, on the label's line when both fit (with the longer of
@@ -211,7 +220,7 @@ void handWorked(std::string& text, const LineEstimate& estimate) {
 // From the stored reduction to the speed shown, or the range test that failed.
 void computation(std::string& text, const LineEstimate& estimate) {
   const float w = estimate.stored;
-  line(text, "Stored as W", storedText(w));
+  stored(text, w);
   const CaseText c = caseText(estimate.formulaCase);
   line(text, "Range test", c.test);
   switch (estimate.outcome) {
@@ -244,10 +253,11 @@ std::string Explanation::rangeText() {
 
 std::string Explanation::of(const InputLine& value, const ValueReading& reading) const {
   constexpr std::string_view Start = "Value ";
-  std::string text =
-      std::string(Start) +
-      escaper_.shown(value.start, value.length, Width - Start.size(), TextEscaper::Quotes::Double) +
-      "\n";
+  std::string escapes;
+  std::string text = std::string(Start) +
+                     std::string(escaper_.shown(value.start, value.length, Width - Start.size(),
+                                                TextEscaper::Quotes::Double, escapes)) +
+                     "\n";
   switch (reading.result) {
     case ValueReading::Result::NotText:
       line(text, "Result", "not text: the line holds a NUL byte, so it is not read");
@@ -283,9 +293,11 @@ void Explanation::numberRead(std::string& text, const ValueReading& reading) con
   }
   if (reading.unreadLength == 0) return;
   constexpr std::string_view NotPart = " (not part of the number)";
+  std::string escapes;
   line(text, "Not read",
-       escaper_.shown(reading.unread, reading.unreadLength, Width - LabelWidth - NotPart.size(),
-                      TextEscaper::Quotes::Double) +
+       std::string(escaper_.shown(reading.unread, reading.unreadLength,
+                                  Width - LabelWidth - NotPart.size(), TextEscaper::Quotes::Double,
+                                  escapes)) +
            std::string(NotPart));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,9 +16,10 @@ namespace wheelbase {
 //   \xHH       any other C0 control, DEL, a C1 control given as one byte, and any byte that
 //              is no character in the locale's encoding
 //   \u00HH     a C1 control given as a UTF-8 character (U+0080 to U+009F)
-//   \uHHHH     a character a terminal shows as nothing or that reorders the text around it
-//   \UHHHHHHHH (a zero-width space, a bidi override, a byte-order mark inside the text, the
-//              soft hyphen, tags beyond U+FFFF); in a single-byte encoding such a byte is \xHH
+//   \uHHHH     a character a terminal or a browser shows as nothing, as a blank of its own or
+//   \UHHHHHHHH as a line break, or that is none to show (cli/escaped_code_points.h: a
+//              zero-width space, a bidi override, a variation selector, a Hangul filler, an
+//              unassigned or private code point); in a single-byte encoding such a byte is \xHH
 //   \\         a backslash, and \" a double quote inside double quotes
 // A text that is cut is cut between characters and escapes, never inside one, and
 // "...(N bytes)" after it gives its whole length.
@@ -30,24 +32,25 @@ class TextEscaper {
   explicit TextEscaper(const InputCodeset& codeset) : codeset_(codeset) {}
 
   // `text` holds the first bytes of a text `length` bytes long. It is written escaped, in
-  // double quotes for Quotes::Double, at most `columns` wide with the quotes and the mark of
-  // a cut (a character outside ASCII counts as two columns, as wide as it can be).
-  std::string shown(std::string_view text, std::uint64_t length, std::size_t columns,
-                    Quotes quotes) const;
-  // The same, added to the end of `into`: once `into` has grown to a line's size, writing a
-  // line takes no memory.
-  void append(std::string& into, std::string_view text, std::uint64_t length, std::size_t columns,
-              Quotes quotes) const;
-  // The same as a view: the text itself where every byte of it stands for itself (most values),
-  // else its escaped form, made in `room`, whose memory is kept from one call to the next.
-  std::string_view written(std::string_view text, std::uint64_t length, std::size_t columns,
-                           Quotes quotes, std::string& room) const;
+  // double quotes for Quotes::Double, at most `columns` wide with the quotes and the mark of a
+  // cut (a character outside ASCII counts as two columns, as wide as it can be): the text
+  // itself where every byte of it stands for itself (most values), else its escaped form, made
+  // in `room`, whose memory is kept from one call to the next.
+  std::string_view shown(std::string_view text, std::uint64_t length, std::size_t columns,
+                         Quotes quotes, std::string& room) const {
+    if (quotes == Quotes::None && text.size() == length && text.size() <= columns &&
+        std::all_of(text.begin(), text.end(), standsForItself)) {
+      return text;
+    }
+    return escaped(text, length, columns, quotes, room);
+  }
+  // Printable ASCII but the backslash: itself outside quotes, one column. Most values are
+  // whole and made of these alone, and are written as they are, checked where they are shown.
+  static bool standsForItself(char c) { return c >= 0x20 && c < 0x7F && c != '\\'; }
 
  private:
-  static bool standsAsItIs(std::string_view text, std::uint64_t length, std::size_t columns,
-                           Quotes quotes);
-  void appendEscaped(std::string& into, std::string_view text, std::uint64_t length,
-                     std::size_t columns, Quotes quotes) const;
+  std::string_view escaped(std::string_view text, std::uint64_t length, std::size_t columns,
+                           Quotes quotes, std::string& room) const;
   // Adds the text's escaped form to `into` as far as `columns` allow and says how many of its
   // bytes that stands for.
   std::size_t escape(std::string& into, std::string_view text, bool goesOn, std::size_t columns,

@@ -44,17 +44,28 @@ void FramePolicy::render(const TextScreen& screen, FrameEmitter& emitter) {
   clearCount_ = screen.clearCount();
   scrollCount_ = screen.scrollCount();
 
+  const std::optional<ScreenPosition> below = eraseBelowFrom(screen, rows, columns);
   for (int row = 1; row <= rows; ++row) {
+    const bool erasesBelow = below && below->row == row;
     // Most frames change one row: the others are passed over before any work on their ends.
-    if (changed(screen, row, 1, columns, row) == 0) continue;
+    if (!erasesBelow && changed(screen, row, 1, columns, row) == 0) continue;
     const int blankFrom = blankEnd(screen, row, columns);
-    const int last = erasesEnd(screen, row, blankFrom, columns) ? blankFrom - 1 : columns;
+    const int last = erasesBelow                                  ? below->column - 1
+                     : erasesEnd(screen, row, blankFrom, columns) ? blankFrom - 1
+                                                                  : columns;
     for (int column = 1; column <= last; ++column) {
       const Cell cell = screen.cell(row, column);
       Cell& shown = shown_[index({row, column})];
       if (cell == shown) continue;
       shown = cell;
       emitter.cell({row, column}, cell);
+    }
+    if (erasesBelow) {
+      std::fill(shown_.begin() + static_cast<std::ptrdiff_t>(index(*below)),
+                shown_.begin() + static_cast<std::ptrdiff_t>(index({rows, gridColumns_})) + 1,
+                Cell{});
+      emitter.eraseBelow(*below);
+      break;  // every row below is blank on the screen and now on the terminal
     }
     if (last < columns) {
       std::fill_n(shown_.begin() + static_cast<std::ptrdiff_t>(index({row, blankFrom})),
@@ -63,6 +74,31 @@ void FramePolicy::render(const TextScreen& screen, FrameEmitter& emitter) {
     }
   }
   emitter.cursor(onTerminal(screen.cursorPosition()), screen.cursorVisible());
+}
+
+// Where one erasing of everything from a cell on does the work of the erasings of row ends
+// below the screen's last character, when it costs less than they do: at the first cell after
+// that character that the terminal does not show blank. Nothing when there is none.
+std::optional<ScreenPosition> FramePolicy::eraseBelowFrom(const TextScreen& screen, int rows,
+                                                          int columns) const {
+  int lastRow = rows;
+  while (lastRow >= 1 && blankEnd(screen, lastRow, columns) == 1) --lastRow;
+  ScreenPosition from{std::max(lastRow, 1), lastRow >= 1 ? blankEnd(screen, lastRow, columns) : 1};
+  int erasings = 0;  // what the row ends below the last character cost, erased one by one
+  std::optional<ScreenPosition> first;
+  for (int row = from.row; row <= rows; ++row) {
+    const int start = row == from.row ? from.column : 1;
+    if (start > columns) continue;
+    const int stale = changed(screen, row, start, columns, row);
+    if (stale == 0) continue;
+    erasings += std::min(costs_.eraseRowEnd, stale);
+    if (first) continue;
+    int column = start;
+    while (shown_[index({row, column})] == Cell{}) ++column;
+    first = ScreenPosition{row, column};
+  }
+  if (erasings <= costs_.eraseBelow) return std::nullopt;
+  return first;
 }
 
 // Where the blanks that end the row on the screen begin.
@@ -91,25 +127,35 @@ bool FramePolicy::erasesEnd(const TextScreen& screen, int row, int blankFrom, in
 // A clearing of the screen is drawn as the difference from what the terminal shows, unless
 // clearing the terminal and drawing every shown character costs less.
 bool FramePolicy::clearingIsCheaper(const TextScreen& screen, int rows, int columns) const {
+  // After a full clear every character is drawn again, on rows that did not change too.
   int afterClear = costs_.clear;
   int difference = 0;
+  int below = 0;  // the row ends below the last character, which one erasing may do at once
   for (int row = 1; row <= rows; ++row) {
-    // Most frames change one row: the others are passed over before any work on their ends.
-    if (changed(screen, row, 1, columns, row) == 0) continue;
     const int blankFrom = blankEnd(screen, row, columns);
-    int characters = 0;
     for (int column = 1; column < blankFrom; ++column) {
-      if (screen.cell(row, column) != Cell{}) ++characters;
+      if (screen.cell(row, column) != Cell{}) ++afterClear;
     }
-    afterClear += characters;
+    if (changed(screen, row, 1, columns, row) == 0) continue;
+    if (blankFrom == 1)
+      below += std::min(costs_.eraseRowEnd, changed(screen, row, 1, columns, row));
     difference += changed(screen, row, 1, blankFrom - 1, row) +
-                  std::min(costs_.eraseRowEnd, changed(screen, row, blankFrom, columns, row));
+                  (blankFrom == 1 ? 0
+                                  : std::min(costs_.eraseRowEnd,
+                                             changed(screen, row, blankFrom, columns, row)));
+    if (blankFrom > 1) {
+      difference += below;  // rows above a character are erased one by one
+      below = 0;
+    }
   }
-  return afterClear <= difference;
+  return afterClear <= difference + std::min(costs_.eraseBelow + costs_.moveToRow, below);
 }
 
 // When the screen scrolled its rows above the last, the terminal moves its own rows the
-// same way if that spares more cells than it costs; the last row stays where it is.
+// same way if that spares more cells than it costs: the rows above the last in a region, so
+// that the last stays where it is, or all of them with the rows below on a terminal whose
+// line feed on its last row costs less than a region, where the last row comes up with them
+// and is drawn again.
 void FramePolicy::scrollLikeTheScreen(const TextScreen& screen, FrameEmitter& emitter,
                                       int columns) {
   const int bottom = screen.rows() - 1;
@@ -117,17 +163,32 @@ void FramePolicy::scrollLikeTheScreen(const TextScreen& screen, FrameEmitter& em
   if (scrolls == 0 || bottom > terminal_.rows) return;
   if (scrolls >= static_cast<std::uint64_t>(bottom)) return;  // every row is new
   const int by = static_cast<int>(scrolls);
-  int unmoved = 0;
-  int moved = costs_.scroll;
-  for (int row = 1; row <= bottom; ++row) {
-    unmoved += changed(screen, row, 1, columns, row);
-    moved += changed(screen, row, 1, columns, row + by <= bottom ? row + by : 0);
+  const int rows = std::min(screen.rows(), terminal_.rows);
+  // What drawing the screen costs over the terminal's rows moved up by `by` within `last`:
+  // each row that differs a move to it, its characters, and its blank end erased or written.
+  const auto cost = [&](int last, int stepCost) {
+    int cells = stepCost;
+    for (int row = 1; row <= rows; ++row) {
+      const int from = row > last ? row : row + by <= last ? row + by : 0;
+      if (changed(screen, row, 1, columns, from) == 0) continue;
+      const int blankFrom = blankEnd(screen, row, columns);
+      cells += costs_.moveToRow + changed(screen, row, 1, blankFrom - 1, from) +
+               std::min(costs_.eraseRowEnd, changed(screen, row, blankFrom, columns, from));
+    }
+    return cells;
+  };
+  const int unmoved = cost(0, 0);
+  const int inRegion = bottom < terminal_.rows ? cost(bottom, costs_.scroll) : unmoved;
+  const int whole = cost(rows, costs_.scrollAll);
+  const int last = whole < inRegion ? rows : bottom;
+  if (std::min(whole, inRegion) >= unmoved ||
+      !emitter.scroll(last == rows ? terminal_.rows : bottom, by)) {
+    return;
   }
-  if (moved >= unmoved || !emitter.scroll(bottom, by)) return;
   const auto begin = shown_.begin();
   const auto rowCells = static_cast<std::ptrdiff_t>(gridColumns_);
-  std::copy(begin + by * rowCells, begin + bottom * rowCells, begin);
-  std::fill(begin + (bottom - by) * rowCells, begin + bottom * rowCells, Cell{});
+  std::copy(begin + by * rowCells, begin + last * rowCells, begin);
+  std::fill(begin + (last - by) * rowCells, begin + last * rowCells, Cell{});
 }
 
 void FramePolicy::handBack(const TextScreen* screen, HandBack how, FrameEmitter& emitter) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "screen/frame_emitter.h"
 #include "screen/text_screen.h"
@@ -20,8 +21,10 @@ enum class HandBack {
 // cleared when what it shows is unknown, each tone once, the too-small notice in place of the
 // screen on a terminal smaller than `needed`, and then only the cells that differ from what
 // the terminal shows. A clearing is every cell blank, drawn as that difference unless a full
-// clear costs less; a scroll of the screen moves the terminal's rows where that costs less.
-// The emitter says each step in its terminal's terms, and what the steps cost there (`costs`).
+// clear costs less; the rows below the screen's last character are erased at once where that
+// costs less than erasing their ends; a scroll of the screen moves the terminal's rows where
+// that costs less. The emitter says each step in its terminal's terms, and what the steps cost
+// there (`costs`).
 class FramePolicy {
  public:
   FramePolicy(ScreenSize needed, FrameCosts costs) : needed_(needed), costs_(costs) {}
@@ -55,6 +58,8 @@ class FramePolicy {
   int changed(const TextScreen& screen, int row, int first, int last, int shownRow) const;
   bool erasesEnd(const TextScreen& screen, int row, int blankFrom, int columns) const;
   bool clearingIsCheaper(const TextScreen& screen, int rows, int columns) const;
+  std::optional<ScreenPosition> eraseBelowFrom(const TextScreen& screen, int rows,
+                                               int columns) const;
   void scrollLikeTheScreen(const TextScreen& screen, FrameEmitter& emitter, int columns);
 
   const ScreenSize needed_;

@@ -10,7 +10,8 @@ set -euo pipefail
 build=("cmake cmake" "make make" "g++ g++")
 test=("${build[@]}" "valgrind valgrind" "/usr/include/gtest/gtest.h libgtest-dev" "/usr/include/gmock/gmock.h libgmock-dev"
       "/usr/include/vterm.h libvterm-dev" "pkg-config pkgconf" "man man-db" "groff groff-base"
-      "clang-format clang-format" "git git" "strace strace")
+      "clang-format clang-format" "git git" "strace strace" "python3 python3"
+      "/usr/share/unicode/DerivedCoreProperties.txt unicode-data")
 fuzz=("${build[@]}" "clang++ clang" "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a libclang-rt-dev")
 bench=("${test[@]}" "cc gcc")
 # the Windows program cross-built (perl draws its icon), and tested under wine (googletest's

@@ -227,8 +227,7 @@ constexpr Lead Leads[] = {
 
 }  // namespace
 
-void KeyDecoder::feed(std::string_view bytes, Instant now) {
-  expire(now);
+void KeyDecoder::decode(std::string_view bytes) {
   afterEnter_ = false;
   for (const char c : bytes) {
     const auto byte = static_cast<std::uint8_t>(c);
@@ -238,7 +237,6 @@ void KeyDecoder::feed(std::string_view bytes, Instant now) {
     afterEnter_ = false;
     if (!restOfEnter) decode(byte);
   }
-  lastByte_ = now;
 }
 
 void KeyDecoder::expire(Instant now) {
@@ -266,7 +264,7 @@ void KeyDecoder::expire(Instant now) {
 }
 
 std::optional<Instant> KeyDecoder::deadline() const {
-  if (state_ == State::Ground) return std::nullopt;
+  if (!pending()) return std::nullopt;
   return lastByte_ + EscapeTimeout;
 }
 
@@ -398,7 +396,13 @@ void KeyDecoder::sequence(std::uint8_t byte) {
     sequence_ += static_cast<char>(byte);
     finishSequence();
   } else if (isParameter(byte) && !linuxFunctionKey) {
-    if (sequence_.size() < MaxSequence) sequence_ += static_cast<char>(byte);
+    // Past the bound a digit no longer changes what the sequence is (its number is beyond any
+    // a key or a report uses), but a separator or an intermediate byte does: those are kept
+    // up to a bound of their own, so a report with a parameter of any length stays no key.
+    const bool digit = byte >= '0' && byte <= '9';
+    if (sequence_.size() < MaxSequence || (!digit && sequence_.size() < 2 * MaxSequence)) {
+      sequence_ += static_cast<char>(byte);
+    }
   } else {  // not part of any sequence: the sequence ends unknown and the byte is read anew
     push(UnknownKey);
     sequence_.clear();

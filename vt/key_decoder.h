@@ -42,7 +42,19 @@ class KeyDecoder {
 
   explicit KeyDecoder(const InputCodeset& codeset) : codeset_(codeset) {}
 
-  void feed(std::string_view bytes, Instant now);
+  // The bytes that came at `now`.
+  void feed(std::string_view bytes, Instant now) {
+    feed(bytes, [now] { return now; });
+  }
+  // The same, the time asked of `now()` only while a sequence is unfinished before or after the
+  // bytes, once: most bytes are keys of their own, whose time nothing needs.
+  template <typename Now>
+  void feed(std::string_view bytes, const Now& now) {
+    std::optional<Instant> at;
+    if (pending()) expire(*(at = now()));
+    decode(bytes);
+    if (pending()) lastByte_ = at ? *at : now();
+  }
   // Settles what has had no byte for the escape timeout: a lone ESC is Esc.
   void expire(Instant now);
   // When an unfinished sequence will be settled by `expire`; nothing when none is pending.
@@ -50,6 +62,8 @@ class KeyDecoder {
 
   std::optional<KeyPress> take();
   std::size_t queued() const { return queue_.size(); }
+  // Whether a sequence is unfinished: it waits for more bytes or for the escape timeout.
+  bool pending() const { return state_ != State::Ground; }
 
  private:
   // Where the decoder stands between bytes.
@@ -66,6 +80,7 @@ class KeyDecoder {
   // so memory stays the same, and it still ends at its final byte as one unknown key.
   static constexpr std::size_t MaxSequence = 32;
 
+  void decode(std::string_view bytes);
   void decode(std::uint8_t byte);
   void ground(std::uint8_t byte);
   void utf8(std::uint8_t byte);

@@ -4,10 +4,12 @@
 
 namespace wheelbase {
 
+// The clock is read only while a sequence is unfinished: a paste's keys, each complete, cost
+// none of its reads.
 std::optional<KeyPress> VtKeySource::takeKey() {
   waiter_.serveEvents();
-  if (decoder_.queued() == 0) readWaiting();
-  decoder_.expire(waiter_.now());
+  if (decoder_.queued() == 0) read(false);
+  expire();
   return decoder_.take();
 }
 
@@ -15,19 +17,25 @@ std::optional<KeyPress> VtKeySource::takeKey() {
 void VtKeySource::awaitKey() {
   for (;;) {
     waiter_.serveEvents();
-    decoder_.expire(waiter_.now());
+    expire();
     if (decoder_.queued() > 0) return;
-    if (waiter_.wait(decoder_.deadline(), true)) readWaiting();
+    if (waiter_.wait(decoder_.deadline(), true)) read(true);
   }
 }
 
-void VtKeySource::readWaiting() {
+void VtKeySource::expire() {
+  if (decoder_.pending()) decoder_.expire(waiter_.now());
+}
+
+// `ready`: the waiter has just said that bytes wait.
+void VtKeySource::read(bool ready) {
   char bytes[QueueLimit];
-  const std::size_t count = port_.readWaiting(bytes, sizeof bytes);
+  const std::size_t count =
+      ready ? port_.readReady(bytes, sizeof bytes) : port_.readWaiting(bytes, sizeof bytes);
   if (count == 0) return;
   const std::string_view read(bytes, count);
   if (log_ != nullptr) log_->bytesRead(read);
-  decoder_.feed(read, waiter_.now());
+  decoder_.feed(read, [this] { return waiter_.now(); });
 }
 
 }  // namespace wheelbase

@@ -26,7 +26,8 @@ class VtKeySource final : public KeySource {
   void awaitKey() override;
 
  private:
-  void readWaiting();
+  void read(bool ready);
+  void expire();
 
   BytePort& port_;
   EventWaiter& waiter_;

@@ -8,10 +8,15 @@ constexpr std::string_view HideCursor = "\x1b[?25l";
 constexpr std::string_view ShowCursor = "\x1b[?25h";
 constexpr char Tone = '\a';
 // What the drawing relies on, whatever state another program left the terminal in: attributes
-// off, the scroll region the whole screen, origin and insert mode off, ASCII in G0 and G0 in
-// use, autowrap on.
-constexpr std::string_view ResetModes = "\x1b[m\x1b[r\x1b[?6l\x1b[4l\x1b(B\x0f\x1b[?7h";
+// off, the scroll region the whole screen, origin and insert mode off, a line feed that keeps
+// the column, ASCII in G0 and G0 in use, autowrap on.
+constexpr std::string_view ResetModes = "\x1b[m\x1b[r\x1b[?6l\x1b[4l\x1b[20l\x1b(B\x0f\x1b[?7h";
 constexpr int MaxResentCells = 4;  // a short gap is cheaper to write again than to jump over
+
+// A control sequence with one number: a move by or to `count`.
+std::string sequence(int count, char final) {
+  return "\x1b[" + std::to_string(count) + final;
+}
 
 std::string cursorPosition(ScreenPosition to) {
   if (to.column == 1) return to.row == 1 ? "\x1b[H" : "\x1b[" + std::to_string(to.row) + "H";
@@ -58,14 +63,20 @@ void VtRenderer::clear() {
   *out_ += ClearAll;
 }
 
-// LF on the bottom row moves the rows above it up; rows below a scroll region stay.
+// LF on the bottom row moves the rows above it up; rows below a scroll region stay. The whole
+// terminal needs no region: the line feeds that take the cursor down to its last row go on.
 bool VtRenderer::scroll(int bottom, int rows) {
-  const bool region = bottom < policy_.terminal().rows;
-  if (region) *out_ += "\x1b[1;" + std::to_string(bottom) + "r";
+  if (bottom == policy_.terminal().rows) {
+    const int column = cursor_ ? cursor_->column : 1;
+    moveTo({bottom, column});
+    out_->append(static_cast<std::size_t>(rows), '\n');
+    return true;
+  }
+  *out_ += "\x1b[1;" + std::to_string(bottom) + "r";  // which homes the cursor
   *out_ += cursorPosition({bottom, 1});
   out_->append(static_cast<std::size_t>(rows), '\n');
-  if (region) *out_ += "\x1b[r";  // which homes the cursor
-  cursor_.reset();
+  *out_ += "\x1b[r";  // which homes it again
+  cursor_ = ScreenPosition{1, 1};
   jumped_ = true;
   return true;
 }
@@ -73,6 +84,11 @@ bool VtRenderer::scroll(int bottom, int rows) {
 void VtRenderer::eraseRowEnd(ScreenPosition from) {
   moveTo(from);
   *out_ += "\x1b[K";
+}
+
+void VtRenderer::eraseBelow(ScreenPosition from) {
+  moveTo(from);
+  *out_ += "\x1b[J";
 }
 
 void VtRenderer::notice(const std::vector<std::string>& lines) {
@@ -146,29 +162,35 @@ void VtRenderer::moveTo(ScreenPosition target) {
   jumped_ = true;
 }
 
-// The shortest move made of CR, BS, a horizontal move or the cells in between written again,
-// after an LF when the row below is the target; empty when the target is elsewhere. After an
-// LF only a move to an absolute column is used, in case the terminal's LF also returns.
+// The shortest move made of a vertical part (LF or ESC [ n B down, keeping the column, as the
+// modes have it; ESC [ n A up) and a horizontal one on the target row (CR, BS, a move by or to
+// a column, or on the same row the cells in between written again); empty when the cursor is
+// there already.
 std::string VtRenderer::relativeMove(ScreenPosition from, ScreenPosition to) const {
-  const std::string toColumn = to.column == 1 ? "\r" : "\x1b[" + std::to_string(to.column) + "G";
-  if (to.row == from.row + 1 && from.row < policy_.terminal().rows) return "\n" + toColumn;
-  if (to.row != from.row) return {};
+  const int down = to.row - from.row;
+  std::string best;
+  if (down > 0) {
+    best = sequence(down, 'B');
+    if (static_cast<std::size_t>(down) <= best.size())
+      best.assign(static_cast<std::size_t>(down), '\n');
+  } else if (down < 0) {
+    best = sequence(-down, 'A');
+  }
 
   const int gap = to.column - from.column;
-  if (gap == 0) return {};
-  if (gap == -1) return "\b";
-  std::string best = toColumn;
-  const std::string step =
-      gap > 0 ? "\x1b[" + std::to_string(gap) + "C" : "\x1b[" + std::to_string(-gap) + "D";
-  if (step.size() < best.size()) best = step;
-  if (gap > 0 && gap <= MaxResentCells) {
+  if (gap == 0) return best;
+  std::string along = to.column == 1 ? "\r" : sequence(to.column, 'G');
+  if (gap == -1) along = "\b";
+  const std::string step = gap > 0 ? sequence(gap, 'C') : sequence(-gap, 'D');
+  if (step.size() < along.size()) along = step;
+  if (down == 0 && gap > 0 && gap <= MaxResentCells) {
     std::string cells;
     for (int column = from.column; column < to.column; ++column) {
       cells += glyphs_.glyph(policy_.shown({from.row, column}).code);
     }
-    if (cells.size() < best.size()) best = cells;
+    if (cells.size() < along.size()) along = cells;
   }
-  return best;
+  return best + along;
 }
 
 void VtRenderer::setCursorShown(bool shown) {

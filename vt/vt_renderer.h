@@ -16,14 +16,15 @@ namespace wheelbase {
 // shows to what the policy decided. No I/O: it appends bytes to a buffer.
 //
 // Sent: ESC [ 2 J (clear, before a full repaint and where it is cheaper than erasing what
-// a clearing of the screen left), ESC [ K (the rest of a row erased), LF on the bottom row
-// of the whole terminal or of a scroll region ESC [ 1 ; b r that keeps the rows below it
-// (the terminal's rows moved up as the screen's were),
-// ESC [ m, ESC [ r, ESC [ ? 6 l, ESC [ 4 l, ESC ( B, SI and ESC [ ? 7 h once before the first
-// drawing and again after the terminal was given back (modes another program may have left),
-// ESC [ r ; c H (cursor position), ESC [ n C / ESC [ n D / ESC [ c G, CR, BS and LF (short
-// moves), ESC [ ? 25 l / ESC [ ? 25 h (cursor hidden / shown), BEL (the tone), and glyphs;
-// CAN, ESC [ m, ESC [ ? 25 h, CR LF from a handler of a signal that ends the process.
+// a clearing of the screen left), ESC [ K (the rest of a row erased), ESC [ J (the rest of
+// the terminal erased), LF on the bottom row of the whole terminal or of a scroll region
+// ESC [ 1 ; b r that keeps the rows below it (the terminal's rows moved up as the screen's
+// were), ESC [ m, ESC [ r, ESC [ ? 6 l, ESC [ 4 l, ESC [ 20 l, ESC ( B, SI and ESC [ ? 7 h
+// once before the first drawing and again after the terminal was given back (modes another
+// program may have left), ESC [ r ; c H (cursor position), LF and ESC [ n B (down, keeping
+// the column), ESC [ n A (up), ESC [ n C / ESC [ n D / ESC [ c G, CR and BS (along the row),
+// ESC [ ? 25 l / ESC [ ? 25 h (cursor hidden / shown), BEL (the tone), and glyphs; CAN,
+// ESC [ m, ESC [ ? 25 h, CR LF from a handler of a signal that ends the process.
 // No alternate screen, no colours.
 class VtRenderer final : private FrameEmitter {
  public:
@@ -31,8 +32,9 @@ class VtRenderer final : private FrameEmitter {
   // whole screen in UTF-8 with a move before every cell, and more.
   static constexpr std::size_t UpdateReserve = 64 * 1024;
   // In bytes, which a cell costs about one of: ESC [ 2 J, 4; ESC [ K, 3; the rows moved, a
-  // scroll region set and reset around a move to its bottom row and a LF, about 16.
-  static constexpr FrameCosts Costs{4, 3, 16};
+  // scroll region set and reset around a move to its bottom row and a LF, about 16; ESC [ J,
+  // 3; all rows moved, a move to the last row and a LF, about 3; a move to a row, about 2.
+  static constexpr FrameCosts Costs{4, 3, 16, 3, 3, 2};
 
   // What a signal that ends the process on the spot sends from its handler, prepared before
   // the run: CAN ends any sequence the last write left cut short, then attributes off, the
@@ -61,6 +63,7 @@ class VtRenderer final : private FrameEmitter {
   void clear() override;
   bool scroll(int bottom, int rows) override;
   void eraseRowEnd(ScreenPosition from) override;
+  void eraseBelow(ScreenPosition from) override;
   void notice(const std::vector<std::string>& lines) override;
   void cell(ScreenPosition at, Cell cell) override;
   void cursor(ScreenPosition at, bool visible) override;

@@ -91,13 +91,22 @@ FatalSignalGuard::FatalSignalGuard(int inputFd, const std::optional<termios>& se
   action.sa_handler = restoreAndEnd;
   sigfillset(&action.sa_mask);  // nothing else runs while the terminal is given back
   action.sa_flags = SA_ONSTACK;
+  // One call a signal installs the handler and reads the action it replaces; a signal ignored
+  // gets its action back at once. They wait meanwhile, so that none finds an action half read.
+  sigset_t all;
+  sigset_t before;
+  sigfillset(&all);
+  sigprocmask(SIG_SETMASK, &all, &before);
   forEachFatal([&](int signal) {
     struct sigaction& previous = rescue.previous[signal];
-    rescue.installed[signal] = sigaction(signal, nullptr, &previous) == 0 &&
-                               previous.sa_handler != SIG_IGN &&
-                               sigaction(signal, &action, nullptr) == 0;
+    rescue.installed[signal] = sigaction(signal, &action, &previous) == 0;
+    if (rescue.installed[signal] && previous.sa_handler == SIG_IGN) {
+      sigaction(signal, &previous, nullptr);
+      rescue.installed[signal] = false;
+    }
   });
   armed = 1;
+  sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 FatalSignalGuard::~FatalSignalGuard() {

@@ -26,15 +26,14 @@ std::string_view environmentLocaleName() {
 
 InputCodeset localeCodeset() {
   InputCodeset codeset;
-  // Only the character type: the codeset of the glyphs, the keys and the command line's
-  // escapes. Numbers stay in the C locale's conventions, and no other category's files are
-  // loaded.
-  if (std::setlocale(LC_CTYPE, "") == nullptr) {
-    codeset.utf8 = localeNameSaysUtf8(environmentLocaleName());
-  } else {
-    const char* name = nl_langinfo(CODESET);
-    codeset.utf8 = name != nullptr && std::strcmp(name, "UTF-8") == 0;
-  }
+  // A name that says UTF-8 is taken at its word, installed or not: the program decodes UTF-8
+  // itself, and the C library's tables for it would cost more to load than a short run.
+  if (localeNameSaysUtf8(environmentLocaleName())) return codeset;
+  // Else only the character type, whose tables say what the single bytes stand for: the
+  // codeset of the glyphs, the keys and the command line's escapes. Numbers stay in the C
+  // locale's conventions, and no other category's files are loaded.
+  const char* name = std::setlocale(LC_CTYPE, "") == nullptr ? nullptr : nl_langinfo(CODESET);
+  codeset.utf8 = name != nullptr && std::strcmp(name, "UTF-8") == 0;
   if (codeset.utf8) return codeset;
   for (std::size_t i = 0; i < codeset.highBytes.size(); ++i) {
     const char byte = static_cast<char>(0x80 + i);

@@ -6,9 +6,10 @@
 
 namespace wheelbase {
 
-// The codeset of the user's locale, whose character type is set once for the whole program
-// (setlocale of LC_CTYPE alone), with the characters its single bytes above 127 stand for when
-// it is not UTF-8. A locale that is named but not installed is judged by its name.
+// The codeset of the user's locale, with the characters its single bytes above 127 stand for
+// when it is not UTF-8. A name that says UTF-8 is enough; any other sets the character type
+// once for the whole program (setlocale of LC_CTYPE alone) and is judged by its codeset, or,
+// when it is not installed, as not UTF-8.
 InputCodeset localeCodeset();
 
 // Whether a locale's name (de_DE.UTF-8, en_US.utf8) says its codeset is UTF-8.

@@ -14,6 +14,10 @@ namespace wheelbase {
 std::size_t TerminalPort::readWaiting(char* into, std::size_t size) {
   pollfd input{inputFd_, POLLIN, 0};
   if (poll(&input, 1, 0) <= 0) return 0;
+  return readReady(into, size);
+}
+
+std::size_t TerminalPort::readReady(char* into, std::size_t size) {
   for (;;) {
     const ssize_t count = ::read(inputFd_, into, size);
     if (count > 0) {

@@ -21,6 +21,7 @@ class TerminalPort final : public BytePort {
 
   // End of input or a read error means the terminal went away.
   std::size_t readWaiting(char* into, std::size_t size) override;
+  std::size_t readReady(char* into, std::size_t size) override;
   bool write(std::string_view bytes) override { return writer_.write(bytes); }
   ScreenSize size() const override;
 

@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,9 +30,7 @@ class TextInMemory final : public TextOutput {
 // The form's value as the only line of the command line's input, kept as a line is.
 class OneLine final : public LineInput {
  public:
-  explicit OneLine(std::string_view value)
-      : line_{value.substr(0, InputLine::Kept), value.size(),
-              value.find('\0') == std::string_view::npos} {}
+  explicit OneLine(const InputLine& value) : line_(value) {}
   const InputLine* nextLine() override { return std::exchange(next_, nullptr); }
 
  private:
@@ -38,7 +38,7 @@ class OneLine final : public LineInput {
   const InputLine* next_ = &line_;
 };
 
-std::string answer(std::string_view value, std::vector<std::string_view> arguments) {
+std::string answer(const InputLine& value, std::vector<std::string_view> arguments) {
   TextInMemory output;
   TextInMemory errors;
   OneLine input(value);
@@ -52,23 +52,38 @@ std::string answer(std::string_view value, std::vector<std::string_view> argumen
 
 }  // namespace
 
-std::string FormAnswer::lineOf(std::string_view value) {
+std::string FormAnswer::lineOf(const InputLine& value) {
   return answer(value, {"-"});
 }
 
-std::string FormAnswer::explanationOf(std::string_view value) {
+std::string FormAnswer::explanationOf(const InputLine& value) {
   return answer(value, {"--explain", "-"});
 }
 
 }  // namespace wheelbase
 
-// The value comes as UTF-8 bytes with their length, so a NUL typed into the form stays part
-// of it. The answer stays until the next call, long enough for the script to copy it.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* wbs_form_answer(const char* value, int length,
+// The room the page writes a value's first bytes into, as UTF-8: as many as the command line
+// keeps of a line, on the heap, so that a value of any size set by a script costs the same.
+extern "C" EMSCRIPTEN_KEEPALIVE char* wbs_form_room() {
+  static std::array<char, wheelbase::InputLine::Kept> room;
+  return room.data();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int wbs_form_room_size() {
+  return static_cast<int>(wheelbase::InputLine::Kept);
+}
+
+// The value: its first `kept` bytes in the room, its whole length in bytes, whether it is text
+// (holds no NUL byte). The answer stays until the next call, long enough for the script to
+// copy it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* wbs_form_answer(int kept, double length, int text,
                                                             int explain) {
   static std::string answer;
-  const std::string_view text(value, static_cast<std::size_t>(length));
-  answer = explain != 0 ? wheelbase::FormAnswer::explanationOf(text)
-                        : wheelbase::FormAnswer::lineOf(text);
+  const wheelbase::InputLine value{
+      std::string_view(wbs_form_room(), std::min(static_cast<std::size_t>(std::max(kept, 0)),
+                                                 wheelbase::InputLine::Kept)),
+      static_cast<std::uint64_t>(length), text != 0};
+  answer = explain != 0 ? wheelbase::FormAnswer::explanationOf(value)
+                        : wheelbase::FormAnswer::lineOf(value);
   return answer.c_str();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+
+#include "cli/text_streams.h"
 
 namespace wheelbase {
 
@@ -11,9 +12,9 @@ namespace wheelbase {
 class FormAnswer {
  public:
   // The result line (value, TAB, result), then whatever the command line notes about the value.
-  static std::string lineOf(std::string_view value);
+  static std::string lineOf(const InputLine& value);
   // The computation step by step, then the notes.
-  static std::string explanationOf(std::string_view value);
+  static std::string explanationOf(const InputLine& value);
 };
 
 }  // namespace wheelbase

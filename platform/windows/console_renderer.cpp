@@ -53,6 +53,15 @@ void ConsoleRenderer::eraseRowEnd(ScreenPosition from) {
   include(onWindow({from.row, policy_.gridColumns()}));
 }
 
+// The rectangle from the start of `from`'s row, or from `from` itself on the last row, to the
+// end of the window.
+void ConsoleRenderer::eraseBelow(ScreenPosition from) {
+  const ScreenSize window = policy_.terminal();
+  include(onWindow(from));
+  if (from.row < window.rows) include(onWindow({from.row + 1, 1}));
+  include(onWindow({window.rows, policy_.gridColumns()}));
+}
+
 void ConsoleRenderer::notice(const std::vector<std::string>& lines) {
   notice_ = lines;
   clear();

@@ -53,7 +53,7 @@ class ConsoleRenderer final : private FrameEmitter {
   // widening it, so these decide which cells an update names, never what the window shows:
   // counted as a VT terminal counts its bytes, so that both draw the same frames. The rows are
   // never moved: its scroll declines, and the cells are drawn whatever a move would cost.
-  static constexpr FrameCosts Costs{4, 3, 16};
+  static constexpr FrameCosts Costs{4, 3, 16, 3, 3, 2};
 
   // The window's size; the next update draws it all, or the notice.
   void resize(ScreenSize window) { policy_.resize(window); }
@@ -72,6 +72,7 @@ class ConsoleRenderer final : private FrameEmitter {
   void clear() override;
   bool scroll(int bottom, int rows) override;
   void eraseRowEnd(ScreenPosition from) override;
+  void eraseBelow(ScreenPosition from) override;
   void notice(const std::vector<std::string>& lines) override;
   void cell(ScreenPosition at, Cell cell) override;
   void cursor(ScreenPosition at, bool visible) override;

@@ -531,7 +531,13 @@ TEST(CommandLine, NoStepOfAnExplanationIsWiderThan80Columns) {
                                      "0.01234567890123456",
                                      "4.99999999999999999",
                                      "12.9999999999999999",
-                                     "0.0100000000000000001"};
+                                     "0.0100000000000000001",
+                                     ".000000000010000012",
+                                     "1.17549435e-38"};
+  // Below the range, where the exact decimal is too long to write and its shortest form long.
+  for (float w = std::numeric_limits<float>::denorm_min(); w < 0.01f; w *= 3.7f) {
+    values.push_back(DecimalText::shortest(w));
+  }
   // Stored values across the range, each with its longest exact expansion: the substitution,
   // the extended result and the stored speed at their longest.
   for (float w = 0.01f; w < 13; w = std::nextafter(w * 1.0173f, 13.0f)) {

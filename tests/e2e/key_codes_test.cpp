@@ -57,6 +57,34 @@ TEST(KeyCodes, EachKeyShowsItsBytesAndItsCodeUntilTheSameKeyComesThreeTimes) {
   expectTerminalGivenBack(session);
 }
 
+// On a terminal taller than the screen the list scrolls in a region that keeps row 25; a run
+// that ends on such a scroll leaves the whole terminal to scroll, as the shell expects it.
+TEST(KeyCodes, AListThatScrollsToItsEndLeavesNoScrollRegion) {
+  PtySession::Options options = keyCodes();
+  options.rows = 30;
+  PtySession session(options);
+  ASSERT_TRUE(session.waitForRow(2, "Press the same key three times in a row to end."));
+  for (char key = 'a'; key <= 'z'; ++key) {
+    session.send(std::string(1, key));
+    ASSERT_TRUE(session.waitFor([&](const VtermScreen& s) {
+      for (int r = 5; r <= 24; ++r) {
+        if (s.row(r).find(std::to_string(key)) == 0) return true;
+      }
+      return false;
+    }));
+  }
+  session.send("zz");
+  ASSERT_EQ(session.waitExit(), 0);
+  ASSERT_EQ(session.screen().row(23), row(1, "The same key three times: the end."));
+  // What the program sent, and then a line feed on row 24: it moves the cursor to row 25 on
+  // a terminal without a scroll region, where one of rows 1 to 24 would scroll them instead.
+  VtermScreen terminal(30, 80);
+  terminal.feed(session.receivedSince(0));
+  terminal.feed("\x1b[24;1H\n");
+  EXPECT_EQ(terminal.cursorRow(), 25);
+  expectTerminalGivenBack(session);
+}
+
 TEST(KeyCodes, TheHelpNamesTheViewer) {
   PtySession::Options options = program();
   options.arguments = {"--help"};

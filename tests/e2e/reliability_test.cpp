@@ -181,10 +181,32 @@ TEST(Reliability, EverySignalFromOutsideIsIgnoredOrGivesTheTerminalBackAsItEnds)
   }
 }
 
+// A signal the program was started with ignored (nohup, a shell's trap '') stays ignored: the
+// guard that gives the terminal back takes it only where it would have ended the program.
+TEST(Reliability, ASignalIgnoredFromTheStartStaysIgnored) {
+  for (const int signal : {SIGUSR1, SIGRTMIN}) {
+    SCOPED_TRACE(signal);
+    PtySession::Options options = program();
+    // The shell passes the ignoring on to the program it becomes.
+    options.wrapper = std::vector<std::string>{
+        "sh", "-c", "trap '' " + std::to_string(signal) + "; exec \"$@\"", "sh"};
+    PtySession session(options);
+    bringTo(session, waits()[1]);
+    session.signal(signal);
+    session.send("x");
+    EXPECT_TRUE(
+        session.waitFor([](const VtermScreen& s) { return titleShown(s) && s.cursorVisible(); }));
+    EXPECT_FALSE(session.waitExit(std::chrono::milliseconds(0)).has_value());
+    EXPECT_FALSE(sameSettings(session.settingsNow(), session.settingsBefore()));  // still raw
+  }
+}
+
 // The terminal stops reading (a frozen emulator, a hung connection) and the program is made to
-// repaint until its writes no longer get through; the signal still ends it at once.
-TEST(Reliability, SigtermAndSighupEndTheProgramAtOnceWhileTheTerminalDoesNotRead) {
-  for (const int signal : {SIGTERM, SIGHUP}) {
+// repaint until its writes no longer get through; the signal still ends it at once: SIGTERM
+// and SIGHUP through the loop, SIGUSR1 through the handler that gives the terminal back, whose
+// write must not wait either.
+TEST(Reliability, SignalsThatEndTheProgramEndItAtOnceWhileTheTerminalDoesNotRead) {
+  for (const int signal : {SIGTERM, SIGHUP, SIGUSR1}) {
     SCOPED_TRACE(signal);
     PtySession session(program());
     bringTo(session, waits()[0]);

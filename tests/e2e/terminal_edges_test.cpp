@@ -159,6 +159,44 @@ TEST(TerminalEdges, KeysTypedBehindTheTooSmallNoticeAreDropped) {
   EXPECT_FALSE(session.waitExit(0ms).has_value());
 }
 
+// The key-code viewer takes its keys behind the notice as ever: each shows with its own bytes
+// once the screen is back, and the same key three times ends it at any size.
+TEST(TerminalEdges, TheKeyCodeViewerTakesItsKeysBehindTheNotice) {
+  PtySession::Options options = program(24, 79);
+  options.arguments = {"--keycodes"};
+  PtySession session(options);
+  const auto noticeShown = [](const VtermScreen& s) {
+    return s.row(1).find("this one is 79 x 24.") != std::string::npos;
+  };
+  ASSERT_TRUE(session.waitFor(noticeShown));
+  const pid_t pid = session.programPid();
+  const std::uint64_t read = processCounter(pid, "rchar:");
+  session.send("w");
+  ASSERT_TRUE(session.waitFor([&](const VtermScreen&) {
+    return processCounter(pid, "rchar:") >= read + 1 && waitingIn(pid) == "do_sys_poll";
+  }));
+  session.resize(25, 80);
+  ASSERT_TRUE(session.waitFor([](const VtermScreen& s) {
+    return s.row(2) == row(1, "Press the same key three times in a row to end.");
+  }));
+  session.send("a");
+  std::string wRow = row(1, "119");
+  wRow.replace(9, 2, "77");
+  wRow.replace(40, 1, "w");
+  std::string aRow = row(1, "97");
+  aRow.replace(9, 2, "61");
+  aRow.replace(40, 1, "a");
+  EXPECT_TRUE(session.waitFor([&](const VtermScreen& s) {
+    return s.row(5) == wRow && s.row(6) == aRow;
+  })) << session.screen().row(5)
+      << "\n"
+      << session.screen().row(6);
+  session.resize(24, 79);
+  ASSERT_TRUE(session.waitFor(noticeShown));
+  session.send("qqq");
+  EXPECT_EQ(session.waitExit(), 0);
+}
+
 // Whether the entry row of the title shows these keys typed, on a terminal of any width.
 bool entryShows(const VtermScreen& s, const std::string& typed) {
   return s.row(12).rfind(titleRows(typed).at(12), 0) == 0;

@@ -16,7 +16,7 @@ constexpr ScreenSize Needed{24, 80};
 class RecordingEmitter final : public FrameEmitter {
  public:
   // A VT terminal's, which the cases below are made for.
-  static constexpr FrameCosts Costs{4, 3, 16};
+  static constexpr FrameCosts Costs{4, 3, 16, 3, 3, 2};
 
   void tone() override { steps.push_back("tone"); }
   void clear() override { steps.push_back("clear"); }
@@ -26,6 +26,7 @@ class RecordingEmitter final : public FrameEmitter {
     return scrolls;
   }
   void eraseRowEnd(ScreenPosition from) override { steps.push_back("erase " + place(from)); }
+  void eraseBelow(ScreenPosition from) override { steps.push_back("erase below " + place(from)); }
   void notice(const std::vector<std::string>& lines) override {
     steps.push_back("notice " + std::to_string(lines.size()));
   }
@@ -61,10 +62,13 @@ class RecordingEmitter final : public FrameEmitter {
 class PolicyDisplay final : public Display {
  public:
   explicit PolicyDisplay(ScreenSize terminal) { policy.resize(terminal); }
-  void show(const TextScreen& screen) override { policy.render(screen, emitter); }
+  void show(const TextScreen& screen) override {
+    if (!holding) policy.render(screen, emitter);  // else drawn with one frame later
+  }
 
   FramePolicy policy{Needed, RecordingEmitter::Costs};
   RecordingEmitter emitter;
+  bool holding = false;
 };
 
 using Steps = std::vector<std::string>;
@@ -203,6 +207,47 @@ TEST(FramePolicy, AScrollMovesTheTerminalsRowsWhereThatSparesCells) {
                 0)
           << ::testing::PrintToString(steps);
     }
+    for (int row = 1; row <= 25; ++row) {
+      for (int column = 1; column <= 80; ++column) {
+        ASSERT_EQ(display.policy.shown({row, column}), screen.cell(row, column))
+            << row << "," << column;
+      }
+    }
+  }
+}
+
+// Below the screen's last character, the rows the terminal still shows are erased with one
+// step from their first cell that is not blank, when erasing their ends would cost more.
+TEST_F(FramePolicyTest, TheRowsBelowTheLastCharacterAreErasedAtOnceWhereThatCostsLess) {
+  struct Case {
+    const char* name;
+    std::vector<int> rowsBelow;  // rows with text below row 12 before the clearing
+    Steps erasing;
+  };
+  const Case cases[] = {
+      {"several rows", {14, 18, 22}, {"erase below 14,1"}},
+      {"a row's end only", {14}, {"erase 14,1"}},
+      {"nothing below", {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    screen.clearScreen();
+    screen.moveCursor(12, 1);
+    screen.writeText("the entry's row");
+    for (const int row : c.rowsBelow) {
+      screen.moveCursor(row, 1);
+      screen.writeText("text below");
+    }
+    display.emitter.take();
+    display.holding = true;
+    screen.clearScreen();
+    screen.moveCursor(12, 1);
+    screen.writeText("the entry's row");
+    display.holding = false;
+    display.show(screen);
+    Steps steps = display.emitter.take();
+    std::erase_if(steps, [](const std::string& step) { return step.rfind("erase", 0) != 0; });
+    EXPECT_EQ(steps, c.erasing);
     for (int row = 1; row <= 25; ++row) {
       for (int column = 1; column <= 80; ++column) {
         ASSERT_EQ(display.policy.shown({row, column}), screen.cell(row, column))

@@ -107,7 +107,6 @@ PtySession::PtySession(const Options& options)
       sigprocmask(SIG_SETMASK, &before, nullptr);
       runProgram(command, environment);
     }
-    usleep(200000);  // PLANT
     setpgid(child, child);
     tcsetpgrp(0, child);
     int raw = 0;

@@ -179,6 +179,12 @@ INSTANTIATE_TEST_SUITE_P(
             "\x1b[4;2$y6\x1b[0n7\x1b[1;1R8\x1b[8;24;80t9\x1b[?1u0",
             {character('1'), character('2'), character('3'), character('4'), character('5'),
              character('6'), character('7'), character('8'), character('9'), character('0')}},
+        // A parameter far longer than any key's still leaves a report a report.
+        DecodeCase{"ReportsWithLongParametersAreNoKeys",
+                   "\x1b[?" + std::string(50, '9') + ";2$y1\x1b[" + std::string(400, '4') + ";" +
+                       std::string(400, '2') + "$y2\x1b[?" + std::string(100, '1') + ";" +
+                       std::string(100, '2') + "R3",
+                   {character('1'), character('2'), character('3')}},
         DecodeCase{"ModifiedF3IsF3AndNotACursorPosition",
                    "\x1b[R\x1b[1;2R\x1b[1;5R",
                    {scan(61), scan(61), scan(61)}},
@@ -269,6 +275,43 @@ TEST(KeyDecoder, ASequenceSplitAcrossReadsWithinTheTimeoutIsOneKey) {
   decoder.feed("D", start + 65ms);
   EXPECT_EQ(decoder.take(), key(0, 75));
   EXPECT_EQ(decoder.queued(), 0u);
+}
+
+// Keys that each end in their read need no time; an unfinished sequence asks once when its
+// bytes leave it so (its timeout runs from then) and once when more come (still in time?).
+TEST(KeyDecoder, TheTimeIsAskedOnlyWhileASequenceIsUnfinished) {
+  KeyDecoder decoder(Utf8);
+  Instant at{};
+  int asked = 0;
+  const auto now = [&] {
+    ++asked;
+    return at;
+  };
+  const struct {
+    std::string_view bytes;
+    std::chrono::milliseconds after;  // since the bytes before
+    int asked;                        // times the time was asked, in all
+  } reads[] = {
+      {"5.1x\x7f\r\x1b[A", 0ms, 0},
+      {"\x1b", 5ms, 1},
+      {"[", 20ms, 2},
+      {"D", 20ms, 3},
+      {"\x1b", 5ms, 4},
+      {"a", 80ms, 5},
+      {"\xc3", 5ms, 6},
+      {"\xa9z", 5ms, 7},
+  };
+  for (const auto& read : reads) {
+    at += read.after;
+    decoder.feed(read.bytes, now);
+    EXPECT_EQ(asked, read.asked) << ::testing::PrintToString(read.bytes);
+  }
+  const std::vector<KeyPress> expected = {
+      character('5'), character('.'), character('1'), character('x'), key(8, 14),  key(13, 28),
+      key(0, 72),     key(0, 75),     key(27, 1),     character('a'), key(130, 0), character('z')};
+  std::vector<KeyPress> keys;
+  while (auto key = decoder.take()) keys.push_back(*key);
+  EXPECT_EQ(keys, expected);
 }
 
 TEST(KeyDecoder, AByteAfterTheTimeoutFollowsAnEscKey) {

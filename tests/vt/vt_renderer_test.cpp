@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 
+#include "screen/deferred_display.h"
 #include "tests/support/fakes.h"
 #include "tests/support/vterm_screen.h"
 
@@ -22,6 +23,7 @@ class RenderedScreen final : public Display {
     renderer.resize({rows, columns});
   }
   void show(const TextScreen& screen) override {
+    if (holding) return;  // a burst of operations, drawn with one frame as the program's wait does
     std::string bytes;
     renderer.render(screen, bytes);
     sent += bytes.size();
@@ -34,6 +36,7 @@ class RenderedScreen final : public Display {
   VtermScreen terminal;
   std::size_t sent = 0;
   std::string lastBytes;
+  bool holding = false;
 };
 
 class VtRendererTest : public ::testing::Test {
@@ -95,29 +98,80 @@ TEST_F(VtRendererTest, RewritingTheSameTextInTheSameCellsSendsNothing) {
   EXPECT_EQ(display.sent, before);
 }
 
-// The terminal moves its own rows: with a line feed on its bottom row when the screen's
-// scrolling rows fill it, in a scroll region that keeps row 25 on a taller one.
+// The terminal moves its own rows: with line feeds on its bottom row, when row 25 comes up with
+// the others for less than a scroll region that keeps it would cost (it is drawn again, or it
+// is blank), and otherwise in that region. Nothing of the rows that moved is written again.
 TEST(VtRenderer, AScrollMovesTheTerminalsRowsAndRow25StaysPut) {
   for (const int rows : {24, 25, 30}) {
-    SCOPED_TRACE(rows);
-    RenderedScreen display(rows, 80);
-    TextScreen screen{80, 25, display};
-    screen.clearScreen();
-    for (int row = 1; row <= 25; ++row) {
-      screen.moveCursor(row, 1);
-      screen.writeChars("row " + std::to_string(row));
+    for (const std::string last : {"row 25", ""}) {
+      SCOPED_TRACE(std::to_string(rows) + " rows, row 25 '" + last + "'");
+      RenderedScreen display(rows, 80);
+      TextScreen screen{80, 25, display};
+      screen.clearScreen();
+      for (int row = 1; row <= 24; ++row) {
+        screen.moveCursor(row, 1);
+        screen.writeChars("row " + std::to_string(row));
+      }
+      screen.moveCursor(25, 1);
+      screen.writeChars(last);
+      screen.moveCursor(24, 1);
+      screen.newLine();
+      const auto count = [&](std::string_view text) {
+        std::size_t found = 0;
+        for (auto at = display.lastBytes.find(text); at != std::string::npos;
+             at = display.lastBytes.find(text, at + 1)) {
+          ++found;
+        }
+        return found;
+      };
+      EXPECT_EQ(count("row "), count("row 25")) << display.lastBytes;
+      // The cursor on row 24 goes down to the bottom and on: the rows move for two bytes.
+      if (rows == 25 && last.empty()) {
+        EXPECT_EQ(display.lastBytes, "\n\n");
+      }
+      screen.newLine();
+      for (int row = 1; row <= std::min(rows, 25); ++row) {
+        const std::string expected = row <= 22   ? "row " + std::to_string(row + 2)
+                                     : row == 25 ? last
+                                                 : "";
+        EXPECT_EQ(display.terminal.row(row), expected + std::string(80 - expected.size(), ' '))
+            << "row " << row;
+      }
     }
-    screen.moveCursor(24, 1);
-    screen.newLine();
-    EXPECT_EQ(display.lastBytes.find("row"), std::string::npos) << display.lastBytes;
-    screen.newLine();
-    for (int row = 1; row <= std::min(rows, 25); ++row) {
-      const std::string expected = row <= 22   ? "row " + std::to_string(row + 2)
-                                   : row == 25 ? "row 25"
-                                               : "";
-      EXPECT_EQ(display.terminal.row(row), expected + std::string(80 - expected.size(), ' '))
-          << "row " << row;
+  }
+}
+
+// Lines alike, as the key-code viewer's list of one key pressed again and again, drawn once
+// per wait as the program draws: two lines in one frame scroll by two, which empties the
+// terminal's row above the bottom, and the line written there is drawn, though it reads as
+// the one that stood there before the scroll.
+TEST(VtRenderer, ALineLikeTheOneThatScrolledUpIsDrawnOnTheEmptiedRow) {
+  struct OncePerLine final : DeferredDisplay {
+    void draw(const TextScreen& screen) override {
+      std::string bytes;
+      rendered.renderer.render(screen, bytes);
+      rendered.terminal.feed(bytes);
     }
+    RenderedScreen rendered;
+  } display;
+  TextScreen screen{80, 25, display};
+  screen.clearScreen();
+  const auto writeLines = [&](const std::string& text, int times) {
+    for (int time = 0; time < times; ++time) {
+      screen.writeChars(text);
+      screen.newLine();
+    }
+    display.update();
+  };
+  for (int row = 1; row <= 23; ++row) writeLines("row " + std::to_string(row), 1);
+  for (int frame = 0; frame < 3; ++frame)
+    writeLines("120       78                             x", 2);
+  for (int row = 1; row <= 24; ++row) {
+    std::string expected;
+    for (int column = 1; column <= 80; ++column) {
+      expected += display.rendered.glyphs.glyph(screen.cell(row, column).code);
+    }
+    EXPECT_EQ(display.rendered.terminal.row(row), expected) << "row " << row;
   }
 }
 
@@ -129,6 +183,65 @@ TEST_F(VtRendererTest, ATypedCharacterAtTheCursorIsOneByte) {
   EXPECT_EQ(display.lastBytes, "5");
   screen.writeChars("\x1d \x1d");
   EXPECT_EQ(display.lastBytes, "\b \b");
+  expectTerminalShowsTheScreen();
+}
+
+// A visible cursor goes down by line feeds, which keep its column, and then along the row;
+// up, or further down, by a move of so many rows.
+TEST_F(VtRendererTest, TheCursorTakesTheShortestMove) {
+  const struct {
+    ScreenPosition to;
+    std::string_view bytes;
+  } cases[] = {
+      {{13, 62}, "\n"},      {{15, 62}, "\n\n\n"},
+      {{20, 62}, "\x1b[8B"}, {{13, 1}, "\n\r"},
+      {{13, 61}, "\n\b"},    {{13, 70}, "\n\x1b[8C"},
+      {{11, 62}, "\x1b[1A"}, {{2, 2}, "\x1b[?25l\x1b[2;2H\x1b[?25h"},
+  };
+  screen.clearScreen();
+  screen.setCursorVisible(true);
+  for (const auto& [to, bytes] : cases) {
+    SCOPED_TRACE(std::to_string(to.row) + "," + std::to_string(to.column));
+    screen.moveCursor(12, 61);
+    screen.writeChars("5");
+    screen.moveCursor(to.row, to.column);
+    EXPECT_EQ(display.lastBytes, bytes);
+    expectTerminalShowsTheScreen();
+  }
+}
+
+// What stands below the screen's last character goes with one erasing of the rest of the
+// terminal, where erasing the rows one by one would cost more.
+TEST_F(VtRendererTest, TheRowsBelowTheLastCharacterAreErasedAtOnce) {
+  const auto title = [&] {
+    screen.clearScreen();
+    screen.moveCursor(5, 24);
+    screen.writeText("Motorcycle Speed Estimation");
+    screen.moveCursor(12, 15);
+    screen.writeText("Wheelbase Reduction (in inches)(99 for help)? ");
+  };
+  // The title drawn again as one frame.
+  const auto titleAgain = [&] {
+    display.holding = true;
+    title();
+    display.holding = false;
+    display.show(screen);
+  };
+  title();
+  screen.writeChars("5.1");
+  for (int row = 18; row <= 22; row += 2) {
+    screen.moveCursor(row, 20);
+    screen.writeText("a line of the result on row " + std::to_string(row));
+  }
+  titleAgain();
+  EXPECT_EQ(display.lastBytes, "\x1b[12;61H\x1b[J");
+  expectTerminalShowsTheScreen();
+  // One row's end left to erase costs the same either way: the row's end is erased.
+  screen.moveCursor(12, 61);
+  screen.writeText("typed");
+  titleAgain();
+  EXPECT_EQ(display.lastBytes.substr(display.lastBytes.size() - 3), "\x1b[K");
+  EXPECT_EQ(display.lastBytes.find("\x1b[J"), std::string::npos);
   expectTerminalShowsTheScreen();
 }
 
@@ -237,12 +350,12 @@ TEST_F(VtRendererTest, ATooSmallTerminalShowsTheNoticeThenTheScreenComesBack) {
   EXPECT_EQ(display.terminal.row(1), std::string(80, ' '));
 }
 
-// Reverse video, a scroll region with origin mode, insert mode and the line-drawing set in G0
-// and G1 with G1 shifted in, as a
-// program that crashed may leave them: the first drawing, and the first after the terminal
-// was given back, put back what the drawing relies on.
+// Reverse video, a scroll region with origin mode, insert mode, a line feed that also returns,
+// and the line-drawing set in G0 and G1 with G1 shifted in, as a program that crashed may leave
+// them: the first drawing, and the first after the terminal was given back, put back what the
+// drawing relies on.
 TEST_F(VtRendererTest, ModesLeftByAnotherProgramSpoilNoScreen) {
-  const std::string spoiled = "\x1b[7m\x1b[5;20r\x1b[?6h\x1b[4h\x1b(0\x1b)0\x0e";
+  const std::string spoiled = "\x1b[7m\x1b[5;20r\x1b[?6h\x1b[4h\x1b[20h\x1b(0\x1b)0\x0e";
   const auto drawTitle = [&] {
     screen.clearScreen();
     screen.moveCursor(5, 24);
@@ -255,6 +368,8 @@ TEST_F(VtRendererTest, ModesLeftByAnotherProgramSpoilNoScreen) {
     screen.writeText("region's last row");
     screen.moveCursor(21, 1);
     screen.writeText("below it");  // reached by a line feed, which would scroll the region
+    screen.moveCursor(22, 9);
+    screen.writeText("and below");  // straight down by a line feed, which must keep the column
   };
   for (const bool givenBack : {false, true}) {
     SCOPED_TRACE(givenBack ? "after the terminal was given back" : "at start");

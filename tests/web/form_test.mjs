@@ -90,6 +90,52 @@ describe('the form', () => {
     await session.page.close();
   });
 
+  it('answers a value of any size that a script sets, and the next value as itself', async () => {
+    const session = await PageSession.open(context.browser, context.served.url);
+    const answerSet = (value, repeat) => session.page.evaluate((value, repeat) => {
+      document.getElementById('reduction').value = value + 'x'.repeat(repeat);
+      document.getElementById('form').requestSubmit();
+      return {line: document.getElementById('answer-line').textContent,
+              steps: document.getElementById('explanation').textContent.split('\n')};
+    }, value, repeat);
+    for (const size of [6e6, 50e6]) {
+      const large = await answerSet('5.1', size);
+      assert.ok(large.line.startsWith(`5.1${'x'.repeat(1021)}...(${size + 3} bytes)\t20.3\n`), large.line.slice(0, 80));
+      assert.ok(large.steps.includes('  Range test        5 <= W < 13: case 2'), large.steps.join('\n'));
+      const next = await answerSet('12', 0);
+      assert.equal(next.line, '12\t37.5');
+      assert.equal(next.steps[0], 'Value "12"');
+    }
+    await session.page.close();
+  });
+
+  it('shows a right-to-left letter in a value in the order typed, the speed apart', async () => {
+    const session = await PageSession.open(context.browser, context.served.url);
+    const value = '5\u0628.1';
+    assert.equal((await answerOf(session, value)).line.split('\n')[0], `${value}\t20.0`);
+    // Where each character of the line stands, from the left.
+    const lefts = await session.page.$eval('#answer-line', line => {
+      const places = [];
+      const walker = document.createTreeWalker(line, NodeFilter.SHOW_TEXT);
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        for (let at = 0; at < node.data.length && node.data[at] !== '\n'; ++at) {
+          const range = document.createRange();
+          range.setStart(node, at);
+          range.setEnd(node, at + 1);
+          places.push({character: node.data[at], left: range.getBoundingClientRect().left});
+        }
+        if (node.data.includes('\n')) break;
+      }
+      return places;
+    });
+    const shown = lefts.filter(place => place.character !== '\t');
+    for (let at = 1; at < shown.length; ++at) {
+      assert.ok(shown[at].left > shown[at - 1].left,
+                `${shown[at].character} stands left of ${shown[at - 1].character}: ${JSON.stringify(shown)}`);
+    }
+    await session.page.close();
+  });
+
   it('answers an empty or strange value with a plain message', async () => {
     const session = await PageSession.open(context.browser, context.served.url);
     assert.match((await answerOf(session, '')).line, /Type the wheelbase reduction/);

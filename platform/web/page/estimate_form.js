@@ -4,6 +4,36 @@
 'use strict';
 var wbs = window.wbs || (window.wbs = {});
 wbs.EstimateForm = class {
+  // How many bytes of UTF-8 the text from `start` on takes, as TextEncoder writes it (a lone
+  // surrogate as the three bytes of U+FFFD).
+  static utf8Length(text, start) {
+    let length = 0;
+    for (let at = start; at < text.length; ++at) {
+      const unit = text.charCodeAt(at);
+      if (unit < 0x80) {
+        length += 1;
+      } else if (unit < 0x800) {
+        length += 2;
+      } else if (unit >= 0xD800 && unit < 0xDC00 && (text.charCodeAt(at + 1) & 0xFC00) === 0xDC00) {
+        length += 4;
+        ++at;
+      } else {
+        length += 3;
+      }
+    }
+    return length;
+  }
+
+  // The command line's answer as a terminal shows it, each character in the order it came, the
+  // value apart from its result: a right-to-left letter in the value moves neither its digits
+  // nor the speed.
+  static shownInOrder(text) {
+    const shown = document.createElement('bdo');
+    shown.dir = 'ltr';
+    shown.textContent = text;
+    return shown;
+  }
+
   constructor(form, input, button, line, explanation) {
     this.input = input;
     this.button = button;
@@ -26,10 +56,17 @@ wbs.EstimateForm = class {
     }
   }
 
+  // The value as the command line keeps a line: its first bytes, written into the program's room
+  // for them, its whole length and whether it holds a NUL; so a value of any size that a script
+  // sets costs the same memory, and the next one is answered as itself.
   ask(value, explain) {
-    const bytes = new TextEncoder().encode(value);
-    return this.program.ccall('wbs_form_answer', 'string', ['array', 'number', 'number'],
-                              [bytes, bytes.length, explain ? 1 : 0]);
+    const program = this.program;
+    const room = program._wbs_form_room();
+    const size = program._wbs_form_room_size();
+    const {read, written} = new TextEncoder().encodeInto(value, program.HEAPU8.subarray(room, room + size));
+    return program.ccall('wbs_form_answer', 'string', ['number', 'number', 'number', 'number'],
+                         [written, written + wbs.EstimateForm.utf8Length(value, read), value.includes('\0') ? 0 : 1,
+                          explain ? 1 : 0]);
   }
 
   answer() {
@@ -39,7 +76,12 @@ wbs.EstimateForm = class {
       this.explanation.textContent = '';
       return;
     }
-    this.line.textContent = this.ask(value, false).trimEnd();
-    this.explanation.textContent = this.ask(value, true).trimEnd();
+    const answer = this.ask(value, false).trimEnd();
+    const tab = answer.includes('\t') ? answer.indexOf('\t') : answer.length;
+    const isolated = document.createElement('bdi');
+    isolated.dir = 'ltr';
+    isolated.append(wbs.EstimateForm.shownInOrder(answer.slice(0, tab)));
+    this.line.replaceChildren(isolated, wbs.EstimateForm.shownInOrder(answer.slice(tab)));
+    this.explanation.replaceChildren(wbs.EstimateForm.shownInOrder(this.ask(value, true).trimEnd()));
   }
 };

@@ -59,13 +59,18 @@ class LocaleEnvironment : public ::testing::Test {
   std::string savedLocale_;
 };
 
-// Only the character type follows the user: numbers and messages keep the C locale's
-// conventions, whatever the environment names for them.
+// A name that says UTF-8 loads nothing of the C library's locale; any other sets only the
+// character type: numbers and messages keep the C locale's conventions, whatever the
+// environment names for them.
 TEST_F(LocaleEnvironment, OnlyTheCharacterTypeIsTakenFromTheEnvironment) {
-  environment("C.UTF-8", "", "");
+  constexpr int Others[] = {LC_NUMERIC, LC_MESSAGES, LC_COLLATE, LC_TIME, LC_MONETARY};
+  environment("", "C.UTF-8", "de_DE.ISO-8859-1");
   EXPECT_TRUE(localeCodeset().utf8);
-  EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C.UTF-8");
-  for (int category : {LC_NUMERIC, LC_MESSAGES, LC_COLLATE, LC_TIME, LC_MONETARY}) {
+  EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C");
+  environment("POSIX", "", "C.UTF-8");
+  EXPECT_FALSE(localeCodeset().utf8);
+  EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C");
+  for (int category : Others) {
     EXPECT_STREQ(std::setlocale(category, nullptr), "C") << "category " << category;
   }
 }
