@@ -14,8 +14,9 @@ test=("${build[@]}" "valgrind valgrind" "/usr/include/gtest/gtest.h libgtest-dev
       "/usr/share/unicode/DerivedCoreProperties.txt unicode-data")
 fuzz=("${build[@]}" "clang++ clang" "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a libclang-rt-dev")
 bench=("${test[@]}" "cc gcc")
-# the Windows program cross-built, and tested under wine (googletest's sources for its tests)
-windows=("${build[@]}" "x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix")
+# the Windows program cross-built (perl draws its icon), and tested under wine (googletest's
+# sources for its tests)
+windows=("${build[@]}" "x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix" "perl perl-base")
 windows_test=("${test[@]}" "${windows[@]:${#build[@]}}" "wine wine" "/usr/lib/wine/wine64 wine64"
               "/usr/src/googletest/CMakeLists.txt googletest")
 
