@@ -38,8 +38,8 @@ test-build:
 	@cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWBS_TESTS=ON >/dev/null
 	@cmake --build $(TEST) -j $(JOBS) >/dev/null
 
-# The end-to-end and browser suites at once, each with three times as many jobs as cores, as
-# on a shared machine: every test must pass there too.
+# The end-to-end suite and the browser suite in both browsers at once, each with three times as
+# many jobs as cores, as on a shared machine: every test must pass there too.
 load-test: test-build web-test-build
 	@tools/load-test.sh $(TEST) $$((3 * $(JOBS)))
 
