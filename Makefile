@@ -39,8 +39,8 @@ test-build:
 	@cmake -S . -B $(TEST) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWBS_TESTS=ON >/dev/null
 	@cmake --build $(TEST) -j $(JOBS) >/dev/null
 
-# The end-to-end and browser suites at once, each with three times as many jobs as cores, as
-# on a shared machine: every test must pass there too.
+# The end-to-end suite and the browser suite in both browsers at once, each with three times as
+# many jobs as cores, as on a shared machine: every test must pass there too.
 load-test: test-build web-test-build
 	@tools/load-test.sh $(TEST) $$((3 * $(JOBS)))
 
@@ -130,13 +130,16 @@ web-serve: web
 	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB) >/dev/null
 
 # The page in headless Chromium: the flows and a table of entries, read cell by cell, the
-# windows, the form, the keyboard, the screen reader and axe-core, loading and failing; and,
-# under node, the web build's arithmetic over every entry in range. Then the same on the page
-# in one file, but for what only a folder of files has; and the windows once with each family
-# of fonts alone, since the page's look must not depend on which fonts a machine has.
+# windows and zoom, the form, the keyboard, soft keyboards, the screen reader and axe-core,
+# loading and failing, the validation; and, under node, the web build's arithmetic over every
+# entry in range. Then the same on the page in one file, but for what only a folder of files
+# has; the windows once with each family of fonts alone, since the page's look must not depend
+# on which fonts a machine has. The suite on the folder and on the one file runs in Firefox ESR
+# at the same time as in Chromium, but for what needs Chromium's own protocol (each skip says
+# what).
 web-test: web-test-build
-	@node --test tests/web/
-	@WBS_WEB=$(WEB_ONE) WBS_PAGE=$(SINGLE_PAGE) node --test tests/web/
+	@tools/web-test.sh
+	@tools/web-test.sh $(WEB_ONE) $(SINGLE_PAGE)
 	@for fonts in dejavu liberation; do \
 	  echo "the windows with the $$fonts fonts alone"; \
 	  FONTCONFIG_FILE="$$PWD/tests/web/fonts/$$fonts.conf" node --test tests/web/window_fit_test.mjs || exit 1; \

@@ -33,16 +33,25 @@ int runOnTheTerminal(const Lifecycle::Program& program, KeyBytesLog* keyBytes = 
 template <typename CommandLineMachine>
 int runWithArguments(std::span<const std::string_view> arguments) {
   if (CommandLine::asksForKeyCodes(arguments)) {
-    KeyCodeViewer viewer;
+    KeyCodeViewer viewer(CommandLineMachine::Keys);
     return runOnTheTerminal(
         [&](TextScreen& screen, Keyboard& keyboard, Clock&) { viewer.run(screen, keyboard); },
         &viewer);
   }
-  typename CommandLineMachine::Streams streams;
-  return CommandLine({streams.output(), streams.errors(), streams.input()}, streams.codeset(),
-                     {CommandLineMachine::Conventions, CommandLineMachine::Build,
-                      WallClock::localDateTime, CommandLineMachine::runningCopy})
-      .run(arguments);
+  // The platform learns of the command line's end once its streams are closed.
+  typename CommandLineMachine::Platform platform(ScreenTexts::SmallestTerminal);
+  int status = 0;
+  {
+    typename CommandLineMachine::Streams streams;
+    typename CommandLineMachine::Files files;
+    status =
+        CommandLine({streams.output(), streams.errors(), streams.input(), files}, streams.codeset(),
+                    {CommandLineMachine::Conventions, CommandLineMachine::Build,
+                     WallClock::localDateTime, CommandLineMachine::runningCopy})
+            .run(arguments);
+  }
+  platform.ended(RunEnd::Answers);
+  return status;
 }
 
 template <typename ThisMachine>

@@ -5,8 +5,10 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 
+#include "cli/channel_line_input.h"
 #include "cli/self_test.h"
 #include "estimate/decimal_text.h"
 #include "estimate/number_picture.h"
@@ -92,6 +94,7 @@ std::string CommandLine::usage() const {
   return "Usage: wheelbase-speed                     the full-screen calculator\n"
          "       wheelbase-speed VALUE...            the impact speed for each value\n"
          "       wheelbase-speed -                   the same for each line of input\n"
+         "       wheelbase-speed FILE...             the same for each line of each file\n"
          "       wheelbase-speed --explain VALUE...  each computation step by step\n"
          "       wheelbase-speed --keycodes          what each key sends (on a terminal)\n"
          "       wheelbase-speed --self-test         validates this copy, for the record\n"
@@ -105,9 +108,10 @@ std::string CommandLine::usage() const {
          std::string(SpeedEstimator::Study) + ", covers " + Explanation::rangeText() +
          ".\n"
          "\n"
-         "With -, each line of input is a value: UTF-8, or UTF-16 with its byte-order\n"
-         "mark; lines end with LF, CR LF or CR; empty lines are skipped. Values typed\n"
-         "by hand end with " +
+         "With -, each line of input is a value, and so is each line of a FILE: an\n"
+         "argument that is not a number and names a readable file. Lines are UTF-8, or\n"
+         "UTF-16 with its byte-order mark; they end with LF, CR LF or CR; empty lines\n"
+         "are skipped. Values typed by hand end with " +
          std::string(machine_.conventions.typedInputEnd) +
          ".\n"
          "\n"
@@ -120,10 +124,10 @@ std::string CommandLine::usage() const {
          "  --self-test  computes every single-precision value in the range and the\n"
          "               worked examples, compares them with the results built in, and\n"
          "               writes a validation record; status 0 PASSED, 1 FAILED\n"
-         "  --keycodes   for each key pressed, the bytes the terminal sent and the PC key\n"
-         "               code made of them, until the same key comes three times in a row\n"
+         "  --keycodes   for each key pressed, what the terminal (or console) sent for it\n"
+         "               and its PC key code, until one key comes three times in a row\n"
          "  --           the end of the options: every argument after it is a value,\n"
-         "               even - (which is then not a number, not standard input)\n"
+         "               even - or a file's name (then not a number, not read)\n"
          "An argument that starts with - and a digit or a point is a value (-5, -.5).\n"
          "\n"
          "Exit status: 0 every value gave a speed (the self-test passed), 1 at least one\n"
@@ -147,7 +151,7 @@ CommandLine::Request CommandLine::parse(std::span<const std::string_view> argume
       continue;
     }
     if (!option && isValue(argument)) {
-      request.values.push_back({argument, argument == "-"});
+      request.values.push_back({argument, argument == "-", argument != "-"});
       continue;
     }
     if (!option) {
@@ -236,16 +240,35 @@ int CommandLine::usageError(const std::string& problem) {
 int CommandLine::answerAll(const Request& request) {
   bool allSpeeds = true;
   for (const Request::Value& value : request.values) {
-    if (!value.standardInput) {
-      allSpeeds = answerValue(argumentValue(value.text), request.explain) && allSpeeds;
-      continue;
-    }
-    while (const InputLine* line = input_.nextLine()) {
-      if (line->length == 0) continue;  // an empty line holds no value
-      allSpeeds = answerValue(*line, request.explain) && allSpeeds;
-    }
+    const bool speeds = value.standardInput ? answerLines(input_, request.explain)
+                                            : answerArgument(value, request.explain);
+    allSpeeds = speeds && allSpeeds;
   }
   return allSpeeds ? Status::AllSpeeds : Status::SomeWithout;
+}
+
+bool CommandLine::answerLines(LineInput& lines, bool explain) {
+  bool allSpeeds = true;
+  while (const InputLine* line = lines.nextLine()) {
+    if (line->length == 0) continue;  // an empty line holds no value
+    allSpeeds = answerValue(*line, explain) && allSpeeds;
+  }
+  return allSpeeds;
+}
+
+bool CommandLine::answerArgument(const Request::Value& value, bool explain) {
+  const InputLine argument = argumentValue(value.text);
+  if (value.mayNameAFile && argument.text &&
+      ValueReading::of(argument).result == ValueReading::Result::NotANumber) {
+    if (const std::unique_ptr<ByteSource> file = files_.openForReading(value.text)) {
+      ChannelLineInput lines(
+          *file, output_, std::nullopt,
+          std::string(escaper_.shown(value.text, value.text.size(), TextEscaper::Unlimited,
+                                     TextEscaper::Quotes::Double, line_)));
+      return answerLines(lines, explain);
+    }
+  }
+  return answerValue(argument, explain);
 }
 
 bool CommandLine::answerValue(const InputLine& value, bool explain) {

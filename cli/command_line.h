@@ -11,14 +11,15 @@
 #include "cli/value_reading.h"
 #include "host/build_identity.h"
 #include "host/command_line_conventions.h"
+#include "host/file_opener.h"
 #include "host/local_date_time.h"
 #include "host/running_copy.h"
 
 namespace wheelbase {
 
-// The program with arguments: the speeds for values given on the command line or on standard
-// input, one line each, or their computation step by step; on standard error a note for each
-// value that goes on after its number. Touches no terminal.
+// The program with arguments: the speeds for values given on the command line, on standard
+// input or in files that arguments name, one line each, or their computation step by step; on
+// standard error a note for each value that goes on after its number. Touches no terminal.
 class CommandLine {
  public:
   struct Status {
@@ -43,12 +44,14 @@ class CommandLine {
     TextOutput& output;
     TextOutput& errors;
     LineInput& input;
+    FileOpener& files;  // where an argument that is no number may name a file of values
   };
   // `codeset`: the locale's, in which the output is written.
   CommandLine(Streams streams, const InputCodeset& codeset, const Machine& machine)
       : output_(streams.output),
         errors_(streams.errors),
         input_(streams.input),
+        files_(streams.files),
         escaper_(codeset),
         explanation_(escaper_),
         machine_(machine) {}
@@ -75,6 +78,7 @@ class CommandLine {
     struct Value {
       std::string_view text;
       bool standardInput = false;
+      bool mayNameAFile = false;  // given before "--": a file's name, if it is no number
     };
     std::vector<Value> values;
     std::string_view unknown;  // the first option not known
@@ -88,6 +92,11 @@ class CommandLine {
   // Runs the self-test, its progress on standard error when that is a terminal; the record on
   // standard output.
   int selfTest();
+  // The lines of an input, each a value (an empty line none); false when one gave no speed.
+  bool answerLines(LineInput& lines, bool explain);
+  // An argument that names a readable file, and is no number: its lines; otherwise the
+  // argument itself as a value.
+  bool answerArgument(const Request::Value& value, bool explain);
   // Writes the line (or the explanation) for one value; false when it gave no speed.
   bool answerValue(const InputLine& value, bool explain);
   // The value as shown, then the tab, the result and the line end, with one write.
@@ -102,6 +111,7 @@ class CommandLine {
   TextOutput& output_;
   TextOutput& errors_;
   LineInput& input_;
+  FileOpener& files_;
   TextEscaper escaper_;
   Explanation explanation_;
   Machine machine_;

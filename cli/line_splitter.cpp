@@ -27,6 +27,7 @@ const InputLine* LineSplitter::take(std::string_view& text) {
     // The whole line is in the text: seen where it stands, not copied.
     line_.start = text.substr(0, std::min(end, InputLine::Kept));
     line_.length = end;
+    if (end != 0) line_.last = text[end - 1];
   } else {
     keep(text.substr(0, end));
   }
@@ -50,7 +51,9 @@ void LineSplitter::startLine() {
 }
 
 void LineSplitter::keep(std::string_view part) {
+  if (part.empty()) return;
   line_.length += part.size();
+  line_.last = part.back();
   kept_.append(part.substr(0, InputLine::Kept - kept_.size()));
   line_.start = kept_;
 }

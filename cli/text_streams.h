@@ -49,6 +49,7 @@ struct InputLine {
   std::string_view start;    // its first bytes, at most Kept, as UTF-8, held by whoever gave it
   std::uint64_t length = 0;  // the whole line's length in bytes
   bool text = true;          // false when it holds a NUL byte
+  char last = '\0';          // its last byte, also where that is beyond the bytes kept
 };
 
 // Lines in, one at a time; nothing at the end of the input. A line and its text are held by the

@@ -6,12 +6,23 @@
 namespace wheelbase {
 namespace {
 
-constexpr std::string_view Heading[] = {
-    "For each key: the PC key code made of it, and the bytes the terminal sent.",
-    "Press the same key three times in a row to end.",
-    "",
-    "Code     Bytes                          As text",
+// The heading for each kind of keys read: the first row, the titles of the columns.
+struct Heading {
+  std::string_view what;
+  std::string_view columns;
 };
+Heading headingFor(KeysRead read) {
+  switch (read) {
+    case KeysRead::Bytes:
+      return {"For each key: the PC key code made of it, and the bytes the terminal sent.",
+              "Code     Bytes                          As text"};
+    case KeysRead::ConsoleEvents:
+      return {"For each key: the PC key code made of it, and the key events the console sent.",
+              "Code     Events: vk virtual key, sc scan code, ch character, cks control keys"};
+  }
+  return {};
+}
+constexpr std::string_view HowToEnd = "Press the same key three times in a row to end.";
 constexpr std::string_view Ending = "The same key three times: the end.";
 constexpr int BytesColumn = 10;
 constexpr int TextColumn = 41;
@@ -50,7 +61,9 @@ void KeyCodeViewer::bytesRead(std::string_view bytes) {
 
 void KeyCodeViewer::run(TextScreen& screen, Keyboard& keyboard) {
   screen.clearScreen();
-  for (const std::string_view line : Heading) {
+  const Heading heading = headingFor(read_);
+  for (const std::string_view line :
+       {heading.what, HowToEnd, std::string_view(), heading.columns}) {
     screen.writeText(line);
     screen.newLine();
   }
@@ -68,15 +81,42 @@ void KeyCodeViewer::run(TextScreen& screen, Keyboard& keyboard) {
   screen.newLine();
 }
 
+void KeyCodeViewer::eventRead(std::string_view description) {
+  if (events_.size() < ShownEvents) events_.emplace_back(description);
+  ++total_;
+}
+
 void KeyCodeViewer::showKey(TextScreen& screen, const std::string& code) {
   screen.writeChars(code);
   screen.advanceToColumn(BytesColumn);
-  screen.writeChars(hexBytes(bytes_, total_));
-  screen.advanceToColumn(TextColumn);
-  screen.writeChars(textBytes(bytes_));
+  showRead(screen);
   screen.newLine();
   bytes_.clear();
+  events_.clear();
   total_ = 0;
+}
+
+void KeyCodeViewer::showRead(TextScreen& screen) {
+  switch (read_) {
+    case KeysRead::Bytes:
+      screen.writeChars(hexBytes(bytes_, total_));
+      screen.advanceToColumn(TextColumn);
+      screen.writeChars(textBytes(bytes_));
+      return;
+    case KeysRead::ConsoleEvents:
+      screen.writeChars(eventsText(events_, total_));
+      return;
+  }
+}
+
+std::string KeyCodeViewer::eventsText(const std::vector<std::string>& events, std::size_t total) {
+  std::string text;
+  for (const std::string& event : events) {
+    if (!text.empty()) text += "  ";
+    text += event;
+  }
+  if (total > events.size()) text += " +" + std::to_string(total - events.size());
+  return text;
 }
 
 std::string KeyCodeViewer::keyCode(std::string_view key) {

@@ -98,7 +98,8 @@ enum class RunEnd {
   Report,       // a run-time error's report on the screen
   Refusal,      // a start-up check failed or the terminal could not be taken: a message
   Interrupted,  // from outside (a signal, the console closed) or the terminal gone
-  Fault         // an internal fault's message
+  Fault,        // an internal fault's message
+  Answers       // the command line's: its lines, help or message, whatever its status
 };
 
 // The terminal while the program has it: raw keys, the screen, the waits. Destroying the
@@ -111,12 +112,16 @@ class TerminalSession {
   virtual TimeSource& time() = 0;
 };
 
-// Where a platform that reads its keys as bytes from a terminal puts every read as it comes, for
-// the key-code viewer.
+// What a platform reads its keys from: a terminal's bytes, or a console's key events.
+enum class KeysRead { Bytes, ConsoleEvents };
+
+// Where a platform puts what it read for keys as it comes, for the key-code viewer: every read
+// of a terminal's bytes, or each key event of a console described in the console's terms.
 class KeyBytesLog {
  public:
   virtual ~KeyBytesLog() = default;
   virtual void bytesRead(std::string_view bytes) = 0;
+  virtual void eventRead(std::string_view description) { static_cast<void>(description); }
 };
 
 // The machine before the terminal is taken over: the start-up checks and the standard streams.
@@ -145,8 +150,8 @@ class Platform {
   // Called once, last, when the terminal is handed back (or was never taken): what the
   // platform must still do for what is left on the terminal. Nothing on most.
   virtual void ended([[maybe_unused]] RunEnd how) {}
-  // From the next takeOver on, every read of key bytes also goes to `log`. A platform whose
-  // keys are no bytes (a console's key events) gives it nothing.
+  // From the next takeOver on, every read of key bytes (or every key event of a console) also
+  // goes to `log`.
   virtual void logKeyBytes(KeyBytesLog& log) { static_cast<void>(log); }
 };
 

@@ -14,8 +14,9 @@ test=("${build[@]}" "valgrind valgrind" "/usr/include/gtest/gtest.h libgtest-dev
       "/usr/share/unicode/DerivedCoreProperties.txt unicode-data")
 fuzz=("${build[@]}" "clang++ clang" "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a libclang-rt-dev")
 bench=("${test[@]}" "cc gcc")
-# the Windows program cross-built, and tested under wine (googletest's sources for its tests)
-windows=("${build[@]}" "x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix")
+# the Windows program cross-built (perl draws its icon), and tested under wine (googletest's
+# sources for its tests)
+windows=("${build[@]}" "x86_64-w64-mingw32-g++-posix g++-mingw-w64-x86-64-posix" "perl perl-base")
 windows_test=("${test[@]}" "${windows[@]:${#build[@]}}" "wine wine" "/usr/lib/wine/wine64 wine64"
               "/usr/src/googletest/CMakeLists.txt googletest")
 
@@ -27,8 +28,10 @@ aarch64_test=("${test[@]}" "${aarch64[@]:${#build[@]}}" "qemu-aarch64-static qem
 
 # the web page, and its tests in a real browser (the npm packages come from package.json)
 web=("${build[@]}" "emcc emscripten" "node nodejs" "npm npm" "python3 python3")
-# the fonts the page names, and a second family the windows are tried with alone
-web_test=("${web[@]}" "chromium chromium" "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf fonts-dejavu-core"
+# the two browsers, the fonts the page names, and a second family the windows are tried with
+# alone
+web_test=("${web[@]}" "chromium chromium" "firefox-esr firefox-esr"
+          "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf fonts-dejavu-core"
           "/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf fonts-liberation2")
 
 # the release files: the package by Debian's tools, the zip, the page in one file (groff-base

@@ -15,8 +15,7 @@ rm -rf "$work"
 mkdir -p "$work/$folder"
 crlf() { sed 's/$/\r/'; }
 sed "s/@VERSION@/$version/g" doc/windows-readme.txt | crlf >"$work/$folder/README.txt"
-# The manual as plain text: no overstrikes, no escape sequences.
-groff -t -man -Tascii -P-cbou "$page" | crlf >"$work/$folder/wheelbase-speed.txt"
+tools/windows-manual.sh "$page" | crlf >"$work/$folder/wheelbase-speed.txt"
 crlf <LICENSE >"$work/$folder/LICENSE.txt"
 cp "$exe" "$work/$folder/wheelbase-speed.exe"
 chmod 644 "$work/$folder"/*

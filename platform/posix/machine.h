@@ -8,6 +8,7 @@
 
 #include "host/build_identity.h"
 #include "host/command_line_conventions.h"
+#include "platform/posix/posix_file_opener.h"
 #include "platform/posix/posix_platform.h"
 #include "platform/posix/posix_running_copy.h"
 #include "platform/posix/posix_streams.h"
@@ -20,7 +21,9 @@ namespace wheelbase {
 struct Machine {
   using Platform = PosixPlatform;
   using Streams = PosixStreams;
+  using Files = PosixFileOpener;  // the files that arguments name
   static constexpr bool HasCommandLine = true;
+  static constexpr KeysRead Keys = KeysRead::Bytes;  // what --keycodes shows
 
   // The system and processor the program runs on, as one says it.
   static constexpr std::string_view System =

@@ -42,9 +42,10 @@ std::string answer(const InputLine& value, std::vector<std::string_view> argumen
   TextInMemory output;
   TextInMemory errors;
   OneLine input(value);
-  // The page speaks UTF-8, and its form has no typed input to end.
+  NoFiles files;
+  // The page speaks UTF-8, and its form has no typed input to end and no files.
   CommandLine(
-      {output, errors, input}, InputCodeset{},
+      {output, errors, input, files}, InputCodeset{},
       {Machine::Conventions, Machine::Build, WallClock::localDateTime, Machine::runningCopy})
       .run(arguments);
   return output.text() + errors.text();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "platform/windows/console_key_event_text.h"
 #include "platform/windows/console_key_translator.h"
 
 namespace wheelbase {
@@ -45,15 +46,24 @@ void ConsoleInput::read() {
   if (!ReadConsoleInputW(input_, records, wanted, &count)) throw RunInterrupted::terminalLost();
   ConsoleRecord read[std::size(records)];
   for (DWORD index = 0; index < count; ++index) read[index] = plain(records[index]);
+  if (log_ != nullptr) logEvents(std::span(read, count));
   switch (queue_.add(std::span(read, count))) {
     case WindowNews::None:
-      break;
     case WindowNews::MayHaveChanged:
+      // A console host may change the window without a record: the key that finds it large
+      // enough again is served on the screen it brings back, not dropped behind the notice.
       output_.followWindow();
       break;
     case WindowNews::Resized:
       output_.repaint();
       break;
+  }
+}
+
+void ConsoleInput::logEvents(std::span<const ConsoleRecord> records) {
+  for (const ConsoleRecord& record : records) {
+    if (record.kind != ConsoleRecord::Kind::Key) continue;
+    if (const auto text = ConsoleKeyEventText::of(record.key)) log_->eventRead(*text);
   }
 }
 

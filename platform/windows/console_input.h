@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <span>
 
 #include "host/platform.h"
 #include "platform/windows/console_key_queue.h"
@@ -14,10 +15,11 @@ namespace wheelbase {
 // The keys from the console: its input records read into the queue of key presses; what they
 // say of the window is passed on to the output. The console is read only when the queue is
 // empty, so keys beyond a full queue wait in the console and a flood never grows the queue.
+// `log`, if any, is told each key event read.
 class ConsoleInput final : public KeySource {
  public:
-  ConsoleInput(HANDLE input, ConsoleWaiter& waiter, ConsoleOutput& output)
-      : input_(input), waiter_(waiter), output_(output) {}
+  ConsoleInput(HANDLE input, ConsoleWaiter& waiter, ConsoleOutput& output, KeyBytesLog* log)
+      : input_(input), waiter_(waiter), output_(output), log_(log) {}
 
   std::optional<KeyPress> takeKey() override;
   void awaitKey() override;
@@ -27,10 +29,12 @@ class ConsoleInput final : public KeySource {
 
  private:
   void read();
+  void logEvents(std::span<const ConsoleRecord> records);
 
   HANDLE input_;
   ConsoleWaiter& waiter_;
   ConsoleOutput& output_;
+  KeyBytesLog* log_;
   ConsoleKeyQueue queue_;
 };
 

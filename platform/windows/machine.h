@@ -9,6 +9,7 @@
 #include "host/build_identity.h"
 #include "host/command_line_conventions.h"
 #include "platform/windows/windows_arguments.h"
+#include "platform/windows/windows_file_opener.h"
 #include "platform/windows/windows_platform.h"
 #include "platform/windows/windows_running_copy.h"
 #include "platform/windows/windows_streams.h"
@@ -21,7 +22,9 @@ namespace wheelbase {
 struct Machine {
   using Platform = WindowsPlatform;
   using Streams = WindowsStreams;
+  using Files = WindowsFileOpener;  // the files that arguments name
   static constexpr bool HasCommandLine = true;
+  static constexpr KeysRead Keys = KeysRead::ConsoleEvents;  // what --keycodes shows
 
   // The system and processor the program runs on, as one says it.
   static constexpr std::string_view System =

@@ -78,12 +78,14 @@ void WindowsPlatform::writeStandardError(std::string_view text) {
 }
 
 std::unique_ptr<TerminalSession> WindowsPlatform::takeOver() {
-  return std::make_unique<WindowsSession>(input_, output_, needed_, buffer_);
+  return std::make_unique<WindowsSession>(input_, output_, needed_, buffer_, keyLog_);
 }
 
 void WindowsPlatform::ended(RunEnd how) {
   DWORD processes[2] = {};
-  if (!ClosingPause::wanted(how, GetConsoleProcessList(processes, 2))) return;
+  DWORD mode = 0;
+  const bool outputOnConsole = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != FALSE;
+  if (!ClosingPause::wanted(how, GetConsoleProcessList(processes, 2), outputOnConsole)) return;
   const HANDLE input = openConsole(L"CONIN$");
   const HANDLE output = openConsole(L"CONOUT$");
   if (input != INVALID_HANDLE_VALUE && output != INVALID_HANDLE_VALUE) {

@@ -20,11 +20,13 @@ namespace wheelbase {
 // the screen had it, then the console's modes and cursor, then the control handler.
 class WindowsSession final : public TerminalSession {
  public:
-  WindowsSession(HANDLE input, HANDLE output, ScreenSize needed, std::vector<CHAR_INFO>& buffer)
+  // `log`, if any, is told each key event read.
+  WindowsSession(HANDLE input, HANDLE output, ScreenSize needed, std::vector<CHAR_INFO>& buffer,
+                 KeyBytesLog* log = nullptr)
       : mode_(input, output),
         output_(output, needed, mode_.cursorFound().dwSize, buffer),
         waiter_(input, ending_, output_),
-        keys_(input, waiter_, output_),
+        keys_(input, waiter_, output_, log),
         time_(WallClock::localSecondsSinceMidnight(), waiter_) {}
 
   Display& display() override { return output_; }

@@ -16,8 +16,9 @@ bool isConsole(HANDLE handle) {
 
 }  // namespace
 
-HandleChannel::HandleChannel(DWORD standardHandle)
-    : handle_(GetStdHandle(standardHandle)), console_(isConsole(handle_)) {}
+HandleChannel::HandleChannel(DWORD standardHandle) : HandleChannel(GetStdHandle(standardHandle)) {}
+
+HandleChannel::HandleChannel(HANDLE handle) : handle_(handle), console_(isConsole(handle_)) {}
 
 HandleChannel::~HandleChannel() {
   if (console_) writeConsole(text_.finish());

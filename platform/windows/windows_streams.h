@@ -20,6 +20,8 @@ namespace wheelbase {
 class HandleChannel final : public ByteChannel {
  public:
   explicit HandleChannel(DWORD standardHandle);
+  // A handle of a file, which stays the opener's to close.
+  explicit HandleChannel(HANDLE handle);
   // A character cut off at the end of what was written still shows, as U+FFFD.
   ~HandleChannel() override;
   HandleChannel(const HandleChannel&) = delete;
@@ -43,7 +45,7 @@ class HandleChannel final : public ByteChannel {
 };
 
 // The standard streams of the command line. Text goes out as UTF-8; typed values end, as
-// at a Windows console, with Ctrl+Z on a line of its own.
+// at a Windows console, with Ctrl+Z (on a line of its own or at a line's end) and Enter.
 class WindowsStreams {
  public:
   static constexpr char EndOfTyping = '\x1A';

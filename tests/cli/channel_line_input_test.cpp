@@ -10,10 +10,9 @@ namespace wheelbase {
 namespace {
 
 // The input in the blocks a read returns, then its end.
-class BlockChannel final : public ByteChannel {
+class BlockChannel final : public ByteSource {
  public:
   explicit BlockChannel(std::vector<std::string> blocks) : blocks_(blocks.begin(), blocks.end()) {}
-  Written write(std::string_view) override { return Written::Failed; }
   std::optional<std::size_t> read(char* into, std::size_t size) override {
     if (failing) return std::nullopt;
     if (blocks_.empty()) return 0;
@@ -152,18 +151,46 @@ TEST(ChannelLineInput, ALineWithANulByteIsNotText) {
             (Lines{std::string("5\0!", 3)}));
 }
 
-// Ctrl+Z on a line of its own ends a console's typed values; where it is not the way to end
-// them, or not alone on its line, it is a character like any other.
-TEST(ChannelLineInput, ALineOfTheEndOfTypingCharacterEndsTheInput) {
-  const std::vector<std::string> typed = {"5\r\n", "\x1a\r\n", "6\r\n"};
-  EXPECT_EQ(linesOf(typed, '\x1a'), (Lines{"5"}));
-  EXPECT_EQ(linesOf(typed), (Lines{"5", "\x1a", "6"}));
-  EXPECT_EQ(linesOf({"5\x1a\n\x1a"
-                     "6\n\x1a"},
-                    '\x1a'),
-            (Lines{"5\x1a",
-                   "\x1a"
-                   "6"}));
+// Ctrl+Z at a line's end, alone or after a value, ends a console's typed values after that
+// line; where it is not the way to end them, or stands inside a line, it is a character like
+// any other.
+TEST(ChannelLineInput, TheEndOfTypingCharacterAtALinesEndEndsTheInput) {
+  const struct {
+    std::vector<std::string> blocks;
+    Lines ended;   // with Ctrl+Z as the end of typing
+    Lines asRead;  // without
+  } cases[] = {
+      {{"5\r\n", "\x1a\r\n", "6\r\n"}, {"5"}, {"5", "\x1a", "6"}},
+      {{"12\x1a\r\n6\r\n"}, {"12"}, {"12\x1a", "6"}},
+      {{"12", "\x1a", "\r\n6\r\n"}, {"12"}, {"12\x1a", "6"}},  // split between reads
+      {{"5\n12\x1a"}, {"5", "12"}, {"5", "12\x1a"}},           // at the input's end
+      {{"\x1a"
+        "6\n7\x1a"
+        "8\n"},
+       {"\x1a"
+        "6",
+        "7\x1a"
+        "8"},
+       {"\x1a"
+        "6",
+        "7\x1a"
+        "8"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.blocks));
+    EXPECT_EQ(linesOf(c.blocks, '\x1a'), c.ended);
+    EXPECT_EQ(linesOf(c.blocks), c.asRead);
+  }
+
+  // A line longer than what is kept ends the typing too, with its length less the Ctrl+Z.
+  BlockChannel channel({std::string(3'000, '7'), "\x1a\r\n8\r\n"});
+  CountingOutput output;
+  ChannelLineInput input(channel, output, '\x1a');
+  const InputLine* line = input.nextLine();
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->length, 3'000u);
+  EXPECT_EQ(line->start, std::string(InputLine::Kept, '7'));
+  EXPECT_FALSE(input.nextLine());
 }
 
 // However long a line, only its start is kept, with its whole length; the lines after it are

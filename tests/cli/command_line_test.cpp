@@ -6,6 +6,8 @@
 #include <deque>
 #include <functional>
 #include <limits>
+#include <map>
+#include <memory>
 #include <new>
 #include <sstream>
 #include <string>
@@ -55,6 +57,37 @@ class ListInput final : public LineInput {
   InputLine current_;
 };
 
+// Files by name, in memory; a file named "unreadable" fails its first read. Every name asked
+// for is kept.
+class FilesInMemory final : public FileOpener {
+ public:
+  std::unique_ptr<ByteSource> openForReading(std::string_view path) override {
+    asked.emplace_back(path);
+    const auto found = files.find(std::string(path));
+    if (found == files.end()) return nullptr;
+    return std::make_unique<Contents>(found->second, path == "unreadable");
+  }
+  std::map<std::string, std::string> files;
+  std::vector<std::string> asked;
+
+ private:
+  class Contents final : public ByteSource {
+   public:
+    Contents(std::string text, bool failing) : text_(std::move(text)), failing_(failing) {}
+    std::optional<std::size_t> read(char* into, std::size_t size) override {
+      if (failing_) return std::nullopt;
+      const std::size_t count = text_.copy(into, size);
+      text_.erase(0, count);
+      return count;
+    }
+    std::string failure() const override { return "Input/output error"; }
+
+   private:
+    std::string text_;
+    bool failing_;
+  };
+};
+
 struct Outcome {
   int status;
   std::string output;
@@ -82,14 +115,15 @@ struct Machine {
   StringOutput output;
   StringOutput errors;
   ListInput input{{}};
+  FilesInMemory files;
   InputCodeset codeset;  // UTF-8
   CommandLineConventions conventions = PosixConventions;
 
   Outcome run(std::vector<std::string> arguments) {
     std::vector<std::string_view> views(arguments.begin(), arguments.end());
-    const int status =
-        CommandLine({output, errors, input}, codeset, {conventions, Build, dayOfTheRun, testCopy})
-            .run(views);
+    const int status = CommandLine({output, errors, input, files}, codeset,
+                                   {conventions, Build, dayOfTheRun, testCopy})
+                           .run(views);
     return {status, output.text(), errors.text()};
   }
 };
@@ -237,6 +271,54 @@ TEST(CommandLine, AfterTheEndOfTheOptionsADashIsAValue) {
   const Outcome explained = run({"--explain", "--", "-"}, {"5"});
   EXPECT_EQ(explained.output.substr(0, explained.output.find('\n')), "Value \"-\"");
   EXPECT_EQ(explained.output.find("\"5\""), std::string::npos);
+}
+
+// An argument that is not a number and names a readable file is read as "-" reads standard
+// input; a number is never taken for a file's name, and after "--" no argument is.
+TEST(CommandLine, AnArgumentThatNamesAFileIsReadAsAFileOfValues) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string output;
+    int status;
+    std::vector<std::string> asked;  // the names looked for as files
+  } cases[] = {
+      {{"speeds.txt"}, "5\t20.0\n12\t37.5\n", 0, {"speeds.txt"}},
+      {{"6", "speeds.txt", "-"}, "6\t22.5\n5\t20.0\n12\t37.5\n7\t25.0\n", 0, {"speeds.txt"}},
+      {{"C:\\Users\\Ann\\crash 1.csv"},
+       "x\tnot a number\n13\t40.0\n",
+       1,
+       {"C:\\Users\\Ann\\crash 1.csv"}},
+      {{"--", "speeds.txt"}, "speeds.txt\tnot a number\n", 1, {}},
+      {{"missing.txt"}, "missing.txt\tnot a number\n", 1, {"missing.txt"}},
+      {{"5.txt"}, "5.txt\t20.0\n", 0, {}},  // a number that goes on: a note, no file
+      {{"empty"}, "", 0, {"empty"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    Machine machine;
+    machine.input = ListInput({"7"});
+    machine.files.files = {{"speeds.txt", "5\r\n\r\n12\n"},
+                           {"C:\\Users\\Ann\\crash 1.csv", "\xef\xbb\xbfx\r13"},
+                           {"5.txt", "6\n"},
+                           {"empty", ""}};
+    const Outcome result = machine.run(c.arguments);
+    EXPECT_EQ(result.output, c.output);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(machine.files.asked, c.asked);
+  }
+
+  Machine explained;
+  explained.files.files = {{"speeds.txt", "5\n"}};
+  EXPECT_EQ(explained.run({"--explain", "speeds.txt"}).output, run({"--explain", "5"}).output);
+}
+
+TEST(CommandLine, AFileThatCannotBeReadEndsWithAMessageNamingItAndStatus74) {
+  Machine machine;
+  machine.files.files = {{"unreadable", "5\n"}};
+  const Outcome result = machine.run({"4", "unreadable", "6"});
+  EXPECT_EQ(result.output, "4\t17.8\n");
+  EXPECT_EQ(result.errors, "wheelbase-speed: cannot read \"unreadable\": Input/output error\n");
+  EXPECT_EQ(result.status, CommandLine::Status::StreamFailed);
 }
 
 TEST(CommandLine, StatusZeroWhenEveryValueGaveASpeed) {

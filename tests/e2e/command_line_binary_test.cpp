@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -256,6 +258,42 @@ TEST(CommandLineBinary, FilesInEveryEncodingAndLineEndGiveTheSameLines) {
     EXPECT_EQ(program.finish(), 0);
     EXPECT_EQ(program.output, "5.1\t20.3\n12\t37.5\n");
   }
+}
+
+// An argument that names a readable file is read as standard input would be; a folder, a
+// device and a pipe without a writer are read as nothing or not at all, and never wait; after
+// "--" a file's name is only a value.
+TEST(CommandLineBinary, AnArgumentThatNamesAFileIsReadAsItsValues) {
+  char folder[] = "/tmp/wbs files-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string file = std::string(folder) + "/crash 1.csv";
+  const std::string pipe = std::string(folder) + "/pipe";
+  std::ofstream(file, std::ios::binary) << std::string(
+      "\xff\xfe"
+      "5\0\r\0\n\0x\0",
+      10);
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const struct {
+    std::vector<std::string> arguments;
+    std::string output;
+    int status;
+  } cases[] = {
+      {{file, "12"}, "5\t20.0\nx\tnot a number\n12\t37.5\n", 1},
+      {{"--", file}, file + "\tnot a number\n", 1},
+      {{folder}, std::string(folder) + "\tnot a number\n", 1},
+      {{"/dev/null"}, "/dev/null\tnot a number\n", 1},
+      {{pipe}, "", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    PipedProgram program(c.arguments);
+    ASSERT_TRUE(program.readUntil(c.output));
+    EXPECT_EQ(program.collect(), c.status);
+    EXPECT_EQ(program.output, c.output);
+  }
+  std::remove(file.c_str());
+  std::remove(pipe.c_str());
+  rmdir(folder);
 }
 
 // What a value would do to a terminal is escaped; what is a character in the locale's

@@ -136,6 +136,36 @@ double cpuSeconds(pid_t pid) {
   return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// A folder of this machine's own for one test, removed with what it holds.
+class TestFolder {
+ public:
+  TestFolder() {
+    char name[] = "/tmp/wbs-windows-XXXXXX";
+    if (mkdtemp(name) != nullptr) path_ = name;
+  }
+  ~TestFolder() {
+    for (const std::string& file : files_) std::remove(file.c_str());
+    rmdir(path_.c_str());
+  }
+  TestFolder(const TestFolder&) = delete;
+  TestFolder& operator=(const TestFolder&) = delete;
+  // The path of a file of the folder, removed with it; the file is not made.
+  std::string path(const std::string& name) {
+    files_.push_back(path_ + "/" + name);
+    return files_.back();
+  }
+  // A file of the folder with these bytes; its path.
+  std::string file(const std::string& name, const std::string& bytes) {
+    const std::string made = path(name);
+    std::ofstream(made, std::ios::binary) << bytes;
+    return made;
+  }
+
+ private:
+  std::string path_;
+  std::vector<std::string> files_;
+};
+
 TEST(WindowsConsole, TitleScreenWithTheCursorAfterTheQuestionMark) {
   PtySession session(windowsProgram());
   ASSERT_TRUE(session.waitFor(
@@ -200,31 +230,62 @@ TEST(WindowsConsole, BackspaceEditsTheEntryAndOutOfRangeIsSaid) {
   EXPECT_LT(cpuSeconds(session.programPid()) - before, 0.25);
 }
 
-// The window made larger without a record (as SetConsoleWindowInfo does under wine): the
-// screen comes back at the next wait for a key, with the key typed meanwhile.
-TEST(WindowsConsole, AWindowEnlargedWithoutARecordIsDrawnByTheNextKey) {
-  char folder[] = "/tmp/wbs-window-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string go = std::string(folder) + "/go";
-  const std::string done = std::string(folder) + "/done";
-  PtySession session(fromCmd(WindowResizer + " 60 20 & start /b " + WindowResizer + " 80 25 " +
-                             windowsPath(go) + " " + windowsPath(done) + " & " + Program));
-  ASSERT_TRUE(session.waitFor(tooSmallNoticeShown, 30s));
-  std::ofstream(go).close();
+// Waits (as the program runs) for the resizer's file DONE; false when it did not come.
+bool resized(PtySession& session, const std::string& done) {
   const auto deadline = std::chrono::steady_clock::now() + 30s;
   while (access(done.c_str(), F_OK) != 0 && std::chrono::steady_clock::now() < deadline) {
     session.drain(20ms);
   }
-  ASSERT_EQ(access(done.c_str(), F_OK), 0);
-  // Typed while the notice still shows, the key is dropped; the title comes back with it.
-  session.send("1");
-  ASSERT_TRUE(session.waitFor(titleShown));
-  expectRows(session.screen(), titleRows(""));
-  session.send("2");
-  ASSERT_TRUE(session.waitForRow(12, titleRows("2").at(12)));
-  std::remove(go.c_str());
-  std::remove(done.c_str());
-  rmdir(folder);
+  return access(done.c_str(), F_OK) == 0;
+}
+
+// The window made larger without a record (as SetConsoleWindowInfo does under wine), also by
+// its bottom edge alone: the key typed next finds it large enough, brings the screen back and
+// is served there.
+TEST(WindowsConsole, AWindowEnlargedWithoutARecordIsDrawnAndServedByTheNextKey) {
+  for (const std::string small : {"60 20", "80 20"}) {
+    SCOPED_TRACE(small);
+    TestFolder folder;
+    const std::string go = folder.path("go");
+    const std::string done = folder.path("done");
+    PtySession session(fromCmd(WindowResizer + " " + small + " & start /b " + WindowResizer +
+                               " 80 25 " + windowsPath(go) + " " + windowsPath(done) + " & " +
+                               Program));
+    ASSERT_TRUE(session.waitFor(tooSmallNoticeShown, 30s));
+    std::ofstream(go).close();
+    ASSERT_TRUE(resized(session, done));
+    session.send("1");
+    ASSERT_TRUE(session.waitFor(titleShown));
+    ASSERT_TRUE(session.waitForRow(12, titleRows("1").at(12)));
+    expectRows(session.screen(), titleRows("1"));
+  }
+}
+
+// The window and buffer made small during the farewell's pause by a program that shares the
+// console: no record comes, and the pause reads no input, so the window is read once more at
+// the end, and the farewell's text stays as plain lines cut at its width, none lost.
+TEST(WindowsConsole, TheEndInAConsoleMadeSmallDuringThePauseLeavesTheFarewellsText) {
+  TestFolder folder;
+  const std::string go = folder.path("go");
+  const std::string done = folder.path("done");
+  PtySession session(fromCmd("start /b " + WindowResizer + " 60 20 " + windowsPath(go) + " " +
+                             windowsPath(done) + " buffer & " + Program));
+  ASSERT_TRUE(session.waitFor(titleShown, 30s));
+  session.send("5.1\r");
+  ASSERT_TRUE(session.waitForRow(22, AccuracyQuestion));
+  session.send("n");
+  ASSERT_TRUE(session.waitForRow(23, RunAgainQuestion));
+  session.send("n");
+  ASSERT_TRUE(session.waitForRow(21, SignatureLine));
+  std::ofstream(go).close();
+  ASSERT_TRUE(resized(session, done));
+  const std::size_t mark = session.bytesReceived();
+  EXPECT_EQ(session.waitExit(20s), 0);
+  session.drain(200ms);
+  const std::string after(session.receivedSince(mark));
+  EXPECT_NE(after.find("Jo Tallmer,P.I., Lic# 5930"), std::string::npos)
+      << "the farewell's text was not written again in the small window";
+  EXPECT_GT(rowOf(session.screen(), SignatureLine), 0);
 }
 
 // Keys typed while a small console shows the notice are read and dropped: a calculation and
@@ -368,6 +429,9 @@ TEST(WindowsConsole, TheSelfTestShowsItsProgressInAConsoleThenOnlyTheRecord) {
         return false;
       },
       60s));
+  // A console of its own: the record stays until a key.
+  ASSERT_TRUE(session.waitFor([](const VtermScreen& s) { return rowOf(s, ClosingMessage) > 0; }));
+  session.send("q");
   EXPECT_EQ(session.waitExit(30s), 0);
   EXPECT_NE(std::string(session.receivedSince(0)).find("% of the values"), std::string::npos);
   for (int r = 1; r <= session.screen().rows(); ++r) {
@@ -375,8 +439,9 @@ TEST(WindowsConsole, TheSelfTestShowsItsProgressInAConsoleThenOnlyTheRecord) {
   }
 }
 
-// /? is the help, which says how typed values end there; a line of Ctrl+Z alone ends them
-// (what a console's Ctrl+Z and Enter give); /5 is a value.
+// /? is the help, which says how typed values end there; Ctrl+Z at a line's end, alone or
+// after a value, ends them after that line (what a console's Ctrl+Z and Enter give; wine's
+// console drops a typed Ctrl+Z, so here it comes through a pipe); /5 is a value.
 TEST(WindowsConsole, TheCommandLineFollowsWindowsConventions) {
   const Ran help = run(underWine(" /?"));
   EXPECT_EQ(help.status, 0);
@@ -384,6 +449,8 @@ TEST(WindowsConsole, TheCommandLineFollowsWindowsConventions) {
   const Ran typed = run("printf '5\\r\\n\\032\\r\\n6\\r\\n' | " + underWine(" - /5"));
   EXPECT_EQ(typed.output, "5\t20.0\n/5\tnot a number\n");
   EXPECT_EQ(typed.status, 1);
+  const Ran afterAValue = run("printf '5\\r\\n12\\032\\r\\n6\\r\\n' | " + underWine(" - 7"));
+  EXPECT_EQ(afterAValue.output, "5\t20.0\n12\t37.5\n7\t25.0\n");
 }
 
 // A reader that went away (| head -1) ends the program quietly with 141, as on POSIX.
@@ -405,9 +472,11 @@ TEST(WindowsConsole, ValuesOutsideAsciiShowAsTyped) {
   options.wrapper = {{"wine", WBS_BINARY}};
   options.binary = "5.1\u00e9";
   PtySession session(options);
-  EXPECT_EQ(session.waitExit(30s), 0);
-  session.drain(100ms);
+  ASSERT_TRUE(
+      session.waitFor([](const VtermScreen& s) { return rowOf(s, ClosingMessage) > 0; }, 30s));
   EXPECT_EQ(session.screen().row(1), "5.1\u00e9" + blanks(4) + "20.3" + blanks(68));
+  session.send("q");
+  EXPECT_EQ(session.waitExit(20s), 0);
 
   const std::string values = " 5.1\u00e9 \u20ac12 \u4e2d";
   EXPECT_EQ(run(underWine(values)).output, run(posixProgram(values)).output);
@@ -418,6 +487,66 @@ TEST(WindowsConsole, ValuesOutsideAsciiShowAsTyped) {
   typed.send("5.1\u00e9\r");
   ASSERT_TRUE(typed.waitForRow(2, "5.1\u00e9" + blanks(4) + "20.3", 30s));
   EXPECT_EQ(typed.screen().row(1), "5.1\u00e9" + blanks(76));
+}
+
+// A file dragged onto the .exe: Explorer starts it with the file's path, in a console of its
+// own. The file's lines are answered, and the window waits for a key so that they can be read;
+// its title is the program's name meanwhile. From cmd the same file is answered without a wait.
+TEST(WindowsConsole, AFileDroppedOnTheProgramIsAnsweredAndTheWindowWaitsForAKey) {
+  TestFolder folder;
+  const std::string file = windowsPath(folder.file("crash values.txt", "5.1\r\n12\r\nx\r\n"));
+  PtySession::Options options = windowsProgram();
+  options.wrapper = {{"wine", WBS_BINARY}};
+  options.binary = file;
+  PtySession session(options);
+  ASSERT_TRUE(session.waitForRow(4, ClosingMessage, 30s));
+  EXPECT_EQ(session.screen().row(1), "5.1" + blanks(5) + "20.3" + blanks(68));
+  EXPECT_EQ(session.screen().row(2), "12" + blanks(6) + "37.5" + blanks(68));
+  EXPECT_EQ(session.screen().row(3), "x" + blanks(7) + "not a number" + blanks(60));
+  EXPECT_NE(std::string(session.receivedSince(0)).find("wheelbase-speed\a"), std::string::npos)
+      << "the title is not the program's name";
+  EXPECT_FALSE(session.waitExit(500ms));
+  session.send("q");
+  EXPECT_EQ(session.waitExit(20s), 1);
+  // The title found (wine gives none) comes back at the end. (From cmd, cmd sets its own.)
+  const std::string sent(session.receivedSince(0));
+  const std::size_t last = sent.rfind("\x1b]0;");
+  ASSERT_NE(last, std::string::npos);
+  EXPECT_NE(sent.substr(last, sent.find('\a', last) - last), "\x1b]0;wheelbase-speed");
+  EXPECT_NE(sent.rfind("\x1b]0;wheelbase-speed\a", last), std::string::npos);
+
+  // (cmd gets its command line through wine, which would escape the quotes of a blank.)
+  PtySession shared(fromCmd(Program + " " + windowsPath(folder.file("values.txt", "5.1\r\n12"))));
+  EXPECT_EQ(shared.waitExit(30s), 0);
+  EXPECT_EQ(shared.screen().row(2).substr(0, 12), "12" + blanks(6) + "37.5");
+  EXPECT_EQ(rowOf(shared.screen(), ClosingMessage), 0);
+}
+
+// --keycodes shows beside each key's PC code the key events the console sent for it: virtual
+// key, scan code, character and control-key state (the key-ups say nothing and are left out).
+TEST(WindowsConsole, TheKeyCodesShowTheConsolesKeyEvents) {
+  PtySession::Options options = windowsProgram();
+  options.arguments = {"--keycodes"};
+  PtySession session(options);
+  ASSERT_TRUE(session.waitForRow(2, "Press the same key three times in a row to end.", 30s));
+  const struct {
+    std::string bytes;
+    std::string row;
+  } keys[] = {
+      {"a", row(1, "97       vk 41 sc 1e ch 0061 cks 0000")},
+      {"\x1b[A", row(1, "0;72     vk 26 sc 48 ch 0000 cks 0000")},  // Up (wine: not "enhanced")
+      {"\r", row(1, "13       vk 0d sc 1c ch 000d cks 0000")},
+  };
+  int next = 5;
+  for (const auto& key : keys) {
+    SCOPED_TRACE(key.row);
+    session.send(key.bytes);
+    EXPECT_TRUE(session.waitFor([&](const VtermScreen& s) { return s.row(next) == key.row; }))
+        << session.screen().row(next);
+    ++next;
+  }
+  session.send("xxx");
+  EXPECT_EQ(session.waitExit(20s), 0);
 }
 
 TEST(WindowsConsole, WithoutAConsoleItSaysSoAndEndsWithStatus1) {

@@ -8,9 +8,10 @@ import {titleRows} from './screens.mjs';
 
 const context = servedInBrowser();
 
-// What `wheelbase-speed -` prints for the value, and lines of what `--explain -` prints.
+// What `wheelbase-speed -` prints for the value, said with its units, and lines of what
+// `--explain -` prints.
 const Answers = [
-  {value: '5.1', line: '5.1\t20.3',
+  {value: '5.1', line: '5.1 inches: 20.3 mph',
    steps: ['Value "5.1"', '  Number read       5.1',
            '  Stored as W       5.099999904632568359375 (single precision, exactly)',
            '  Range test        5 <= W < 13: case 2',
@@ -19,23 +20,23 @@ const Answers = [
            '  Shown             20.3 mph (##.#, halves rounded up)',
            '  Source            SAE Paper #700897 (A.J. Korver et al.)']},
   // The typed decimal worked by hand shows another speed, and the explanation says so.
-  {value: '5.86', line: '5.86\t22.1',
+  {value: '5.86', line: '5.86 inches: 22.1 mph',
    steps: ['  Stored speed      22.1499996185302734375 mph (single precision)',
            '  Shown             22.1 mph (##.#, halves rounded up)',
            '  Note              worked from the typed 5.86 exactly, the speed is 22.15,',
            '                    which would show as 22.2; the program works from the stored']},
-  {value: '1', line: '1\t13.6', steps: ['  Range test        0.01 <= W < 5: case 1']},
+  {value: '1', line: '1 inches: 13.6 mph', steps: ['  Range test        0.01 <= W < 5: case 1']},
   // A long extended result, wider still where long double is wider, on lines of its own.
-  {value: '0.011', line: '0.011\t13.0', steps: ['  Range test        0.01 <= W < 5: case 1']},
+  {value: '0.011', line: '0.011 inches: 13.0 mph', steps: ['  Range test        0.01 <= W < 5: case 1']},
   // Every digit of the extended result, each of which the 64-bit and the 113-bit steps share.
-  {value: '2.5', line: '2.5\t15.3',
+  {value: '2.5', line: '2.5 inches: 15.3 mph',
    steps: ['    15.25000000000000012490009027033011079765856266021728515625']},
   // 0.01 is stored just below itself, so below the range.
-  {value: '0.01', line: '0.01\tout of range',
+  {value: '0.01', line: '0.01 inches: out of range',
    steps: ['  Stored as W       0.00999999977648258209228515625 (single precision, exactly)',
            '  Range test        W < 0.01: below the range']},
-  {value: '13.01', line: '13.01\tout of range', steps: ['  Range test        W > 13: above the range']},
-  {value: '1E39', line: '1E39\ttoo large',
+  {value: '13.01', line: '13.01 inches: out of range', steps: ['  Range test        W > 13: above the range']},
+  {value: '1E39', line: '1E39 inches: too large',
    steps: ['  Result            too large (on the screen: run-time error 6)']},
 ];
 
@@ -70,7 +71,7 @@ describe('the form', () => {
     await session.press('Tab');
     assert.equal(await session.focused(), 'estimate');
     await session.press('Enter');
-    await session.page.waitForFunction(() => document.getElementById('answer-line').textContent === '12\t37.5');
+    await session.page.waitForFunction(() => document.getElementById('answer').textContent === '12 inches: 37.5 mph');
     const region = await session.page.$eval('#answer-line', line => line.closest('[aria-live]')?.getAttribute('aria-live'));
     assert.equal(region, 'polite');
     const label = await session.page.$eval('#reduction', input => [input.labels[0]?.textContent, input.inputMode]);
@@ -100,10 +101,10 @@ describe('the form', () => {
     }, value, repeat);
     for (const size of [6e6, 50e6]) {
       const large = await answerSet('5.1', size);
-      assert.ok(large.line.startsWith(`5.1${'x'.repeat(1021)}...(${size + 3} bytes)\t20.3\n`), large.line.slice(0, 80));
+      assert.ok(large.line.startsWith(`5.1${'x'.repeat(1021)}...(${size + 3} bytes) inches: 20.3 mph\n`), large.line.slice(0, 80));
       assert.ok(large.steps.includes('  Range test        5 <= W < 13: case 2'), large.steps.join('\n'));
       const next = await answerSet('12', 0);
-      assert.equal(next.line, '12\t37.5');
+      assert.equal(next.line, '12 inches: 37.5 mph');
       assert.equal(next.steps[0], 'Value "12"');
     }
     await session.page.close();
@@ -112,7 +113,7 @@ describe('the form', () => {
   it('shows a right-to-left letter in a value in the order typed, the speed apart', async () => {
     const session = await PageSession.open(context.browser, context.served.url);
     const value = '5\u0628.1';
-    assert.equal((await answerOf(session, value)).line.split('\n')[0], `${value}\t20.0`);
+    assert.equal((await answerOf(session, value)).line.split('\n')[0], `${value} inches: 20.0 mph`);
     // Where each character of the line stands, from the left.
     const lefts = await session.page.$eval('#answer-line', line => {
       const places = [];
@@ -140,10 +141,51 @@ describe('the form', () => {
     const session = await PageSession.open(context.browser, context.served.url);
     assert.match((await answerOf(session, '')).line, /Type the wheelbase reduction/);
     const strange = await answerOf(session, '5\u0007x');
-    assert.match(strange.line, /^5\\x07x\t20\.0/);
+    assert.match(strange.line, /^5\\x07x inches: 20\.0 mph\n/);
     // A pasted right-to-left override would turn "12" and 37.5 round on the page.
     const reversing = await answerOf(session, '12\u202e');
-    assert.match(reversing.line, /^12\\u202E\t37\.5/);
+    assert.match(reversing.line, /^12\\u202E inches: 37\.5 mph/);
     await session.page.close();
+  });
+});
+
+// Where the page's parts stand, to compare before and after an answer.
+const layout = page => page.evaluate(() => ({
+  page: document.documentElement.scrollWidth,
+  terminal: document.getElementById('program').getBoundingClientRect().width,
+  form: document.getElementById('calculation').getBoundingClientRect().width,
+  font: window.wbs.term.options.fontSize,
+}));
+
+describe('the form\'s answer on the page', () => {
+  it('changes the layout with no value, however long', async () => {
+    for (const viewport of [{width: 1366, height: 768}, {width: 800, height: 500}]) {
+      const session = await PageSession.open(context.browser, context.served.url, viewport);
+      await answerOf(session, '5.1');
+      const before = await layout(session.page);
+      for (const value of ['1'.repeat(40), '9'.repeat(255), `5.${'0'.repeat(253)}`]) {
+        const answer = await answerOf(session, value);
+        assert.ok(answer.line.startsWith(value.slice(0, 20)), answer.line);
+        // A refit would follow a changed window by a frame.
+        await session.page.evaluate(() => new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+        assert.deepEqual(await layout(session.page), before, `${viewport.width} px wide, a value of ${value.length}`);
+      }
+      await session.page.close();
+    }
+  });
+
+  it('shows each line of the explanation on one line in a wide window', async () => {
+    for (const viewport of [{width: 1366, height: 768}, {width: 1920, height: 1080}]) {
+      const session = await PageSession.open(context.browser, context.served.url, viewport);
+      const answer = await answerOf(session, '5.86');
+      // The lines the browser draws: one box a line of the text.
+      const drawn = await session.page.evaluate(() => {
+        const range = document.createRange();
+        range.selectNodeContents(document.getElementById('explanation'));
+        return new Set(Array.from(range.getClientRects(), rect => Math.round(rect.top))).size;
+      });
+      assert.equal(drawn, answer.steps.length, `${viewport.width}×${viewport.height}: ${answer.steps.length} lines drawn on ${drawn}`);
+      await session.page.close();
+    }
   });
 });

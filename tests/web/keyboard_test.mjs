@@ -1,35 +1,17 @@
-// The page with the keyboard and a screen reader: the way out of the terminal, the rows in the
-// widget's accessibility tree, the news announced, axe-core's checks; copy and paste; what
-// starts the program again and what does not; the Esc wait; the program's takes of input.
+// The page with the keyboard: the way out of the terminal, where the focus goes; text that soft
+// keyboards commit without keys; copy and paste; what starts the program again and what does
+// not; the Esc wait; the program's takes of input.
 import {describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 
-import {PageSession, servedInBrowser} from './page_session.mjs';
-import {AccuracyQuestion, RunAgainQuestion, farewellRows, resultRows, rowWith, rowsAre,
-        statementRows, titleRows} from './screens.mjs';
+import {PageSession, firefox, needsChromium, servedInBrowser} from './page_session.mjs';
+import {farewellRows, rowsAre, statementRows, titleRows} from './screens.mjs';
+import {resultShown, runAgainShown, toEnd, toResult} from './flows.mjs';
 
-// The tests read and write the clipboard.
-const context = servedInBrowser(({browser, served}) => browser.defaultBrowserContext().overridePermissions(
+// The tests read and write the clipboard (where the browser's protocol can allow it).
+const clipboard = needsChromium('the clipboard\'s permissions');
+const context = servedInBrowser(({browser, served}) => firefox || browser.defaultBrowserContext().overridePermissions(
     served.url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']));
-
-const resultShown = speed => rows => rows[17] === resultRows('', speed)[18] &&
-                                     rows[21] === resultRows('', speed)[22];
-const runAgainShown = rows => rows.includes(rowWith('run again question'));
-
-async function toResult(session, entry, speed) {
-  await session.type(entry);
-  await session.press('Enter');
-  await session.waitFor(resultShown(speed), `the result of ${entry}`);
-}
-
-// From the accuracy question to the end of the run, the farewell's five seconds included.
-async function toEnd(session) {
-  await session.type('n');
-  await session.waitFor(runAgainShown, 'run again?');
-  await session.type('n');
-  await session.waitFor(rows => rowsAre(rows, farewellRows()), 'the farewell');
-  return session.waitForExit();
-}
 
 describe('the keyboard', () => {
   it('keeps Tab for the program, and leaves the terminal with Ctrl+M, then Tab or Shift+Tab', async () => {
@@ -55,7 +37,67 @@ describe('the keyboard', () => {
     assert.equal(await session.focused(), 'terminal');
     assert.deepEqual(await session.waitForCursor(13, 1), {row: 13, column: 1}, 'the entry after Ctrl+M');
     assert.equal((await session.rows())[11].slice(60, 73), '5           1');
-    assert.match(await session.page.$eval('#keys', keys => keys.textContent), /press Ctrl\+M,\s+then Tab or Shift\+Tab/);
+    assert.match(await session.page.$eval('#keys', keys => keys.textContent), /press Ctrl\+M,\s+then Tab\s+or Shift\+Tab/);
+    await session.page.close();
+  });
+
+  it('moves on with a Tab or Shift+Tab pressed first after coming in by Tab, which the program never gets', async () => {
+    const session = await PageSession.open(context.browser, context.served.url);
+    await toResult(session, '5.1', '20.3');
+    // From the form's input, Shift+Tab comes back into the terminal; Tab at once moves on.
+    await session.page.focus('#reduction');
+    await session.chord('Shift', 'Tab');
+    assert.equal(await session.focused(), 'terminal');
+    await session.press('Tab');
+    assert.equal(await session.focused(), 'reduction', 'Tab first after coming in stayed in the terminal');
+    await session.chord('Shift', 'Tab');
+    await session.chord('Shift', 'Tab');
+    assert.notEqual(await session.focused(), 'terminal', 'Shift+Tab first after coming in stayed in the terminal');
+    // Neither Shift+Tab after Ctrl+M reaches the program as it leaves.
+    await session.page.focus('.xterm-helper-textarea');
+    await session.chord('Control', 'KeyM');
+    await session.chord('Shift', 'Tab');
+    assert.notEqual(await session.focused(), 'terminal');
+    // None of them answered the question: y still does.
+    await session.page.focus('.xterm-helper-textarea');
+    await session.type('y');
+    await session.waitFor(rows => rowsAre(rows, statementRows()), 'the accuracy statement');
+    await session.press('Enter');
+    await session.waitFor(runAgainShown, 'run again?');
+    await session.type('y');
+    await session.waitFor(rows => rowsAre(rows, titleRows('')), 'the title');
+    // After another key, Tab and Shift+Tab are the program's, and stay in the terminal.
+    await session.page.focus('#reduction');
+    await session.chord('Shift', 'Tab');
+    await session.type('5');
+    await session.press('Tab');
+    assert.equal(await session.focused(), 'terminal');
+    assert.deepEqual(await session.waitForCursor(12, 65), {row: 12, column: 65}, 'Tab typed into the entry');
+    await session.press('Enter');
+    await session.waitFor(resultShown('20.0'), 'the result of 5 and a Tab');
+    await session.chord('Shift', 'Tab');
+    assert.equal(await session.focused(), 'terminal', 'Shift+Tab, a key of the program, left the terminal');
+    await session.waitFor(runAgainShown, 'Shift+Tab answering the question');
+    assert.match(await session.page.$eval('#keys', keys => keys.textContent),
+                 /press Tab or\s+Shift\+Tab as the first key after coming in with Tab/);
+    await session.page.close();
+  });
+
+  it('leaves the focus where the user put it when the run ends elsewhere', async () => {
+    const session = await PageSession.open(context.browser, context.served.url);
+    await toResult(session, '5.1', '20.3');
+    await session.type('n');
+    await session.waitFor(runAgainShown, 'run again?');
+    await session.type('n');
+    await session.waitFor(rows => rowsAre(rows, farewellRows()), 'the farewell');
+    await session.page.focus('#reduction');
+    await session.type('7');
+    await session.waitForExit();
+    assert.equal(await session.focused(), 'reduction', 'the end took the focus from the form');
+    // Enter there is the form's, not a new start.
+    await session.press('Enter');
+    await session.page.waitForFunction(() => /mph/.test(document.getElementById('answer-line').textContent));
+    assert.equal(await session.page.evaluate(() => window.wbs.exitStatus), 0, 'the program started again');
     await session.page.close();
   });
 
@@ -69,7 +111,7 @@ describe('the keyboard', () => {
     await session.page.waitForSelector('#terminal .xterm-cursor', {timeout: 5000});
 
     await session.page.focus('.xterm-helper-textarea');
-    for (const key of ['x', 'Space', 'ArrowDown', 'Escape', 'F1']) await session.press(key);
+    for (const key of ['x', ' ', 'ArrowDown', 'Escape', 'F1']) await session.press(key);
     assert.equal(await session.page.evaluate(() => window.wbs.exitStatus), 0, 'a key other than Enter started the program');
     await session.press('Tab');
     assert.notEqual(await session.focused(), 'terminal', 'Tab stayed in the terminal after the end');
@@ -142,41 +184,38 @@ describe('the keyboard', () => {
   });
 });
 
-describe('the screen reader', () => {
-  it('reads the rows, and hears each result and question', async () => {
-    const session = await PageSession.open(context.browser, context.served.url);
-    // The widget's accessibility tree: one item a row, filled a moment after the screen.
-    await session.page.waitForFunction(() => {
-      const rows = document.querySelectorAll('#terminal .xterm-accessibility [role=listitem]');
-      return rows.length === 25 && rows[11].textContent.includes('Wheelbase Reduction (in inches)(99 for help)?');
-    }, {timeout: 5000});
-    const announced = () => session.page.$eval('#announcer', region => region.textContent);
-    assert.equal(await session.page.$eval('#announcer', region => region.getAttribute('aria-live')), 'polite');
-    await toResult(session, '5.1', '20.3');
-    await session.page.waitForFunction(() => document.getElementById('announcer').textContent.includes('(Y/N)'));
-    assert.equal(await announced(), `ESTIMATED Equivalent Speed = 20.3 mph\n${AccuracyQuestion}`);
-    await session.type('n');
-    await session.page.waitForFunction(q => document.getElementById('announcer').textContent === q, {}, RunAgainQuestion);
-    await session.page.close();
-  });
-
-  it('finds no accessibility violations at the start, at a result and after the end', async () => {
-    const session = await PageSession.open(context.browser, context.served.url);
-    assert.deepEqual(await session.accessibilityViolations(), [], 'at the start');
-    await toResult(session, '5.1', '20.3');
-    // and the form's answer beside it
-    await session.page.$eval('#reduction', input => { input.value = '5.1'; });
-    await session.page.click('#estimate');
-    await session.page.waitForFunction(() => document.getElementById('explanation').textContent !== '');
-    assert.deepEqual(await session.accessibilityViolations(), [], 'at a result');
-    await session.page.focus('.xterm-helper-textarea');
-    await toEnd(session);
-    assert.deepEqual(await session.accessibilityViolations(), [], 'after the end');
-    await session.page.close();
-  });
+// Text committed without a key of its own, as phones and dictation commit it, with the widget's
+// screen-reader mode on (as the page has it).
+describe('soft keyboards', {skip: needsChromium('input events without keys (Input.insertText)')}, () => {
+  const Commits = [
+    {name: 'a word committed at once (a suggestion, dictation)',
+     commit: (cdp, text) => cdp.send('Input.insertText', {text})},
+    {name: 'Android\'s keys: key 229, the text, key 229 up', commit: async (cdp, text) => {
+      // Sent together, as a phone sends them, so that the page sees the text before anything
+      // it set off at the key runs.
+      for (const character of text) {
+        const key = {key: 'Unidentified', code: '', windowsVirtualKeyCode: 229, nativeVirtualKeyCode: 229};
+        await Promise.all([cdp.send('Input.dispatchKeyEvent', {type: 'rawKeyDown', ...key}),
+                           cdp.send('Input.insertText', {text: character}),
+                           cdp.send('Input.dispatchKeyEvent', {type: 'keyUp', ...key})]);
+      }
+    }},
+  ];
+  for (const {name, commit} of Commits) {
+    it(`types ${name} into the program, once`, async () => {
+      const session = await PageSession.open(context.browser, context.served.url);
+      assert.equal(await session.page.evaluate(() => window.wbs.term.options.screenReaderMode), true);
+      const cdp = await session.page.createCDPSession();
+      await commit(cdp, '5.1');
+      await session.waitFor(rows => rows[11] === titleRows('5.1')[12], 'the committed text in the entry');
+      await session.press('Enter');
+      await session.waitFor(resultShown('20.3'), 'the result of the committed text');
+      await session.page.close();
+    });
+  }
 });
 
-describe('copy and paste', () => {
+describe('copy and paste', {skip: clipboard}, () => {
   const clipboard = session => session.page.evaluate(() => navigator.clipboard.readText());
   const setClipboard = (session, text) => session.page.evaluate(t => navigator.clipboard.writeText(t), text);
 

@@ -57,7 +57,7 @@ describe('loading', () => {
     });
     const policyRefusals = [];
     page.on('console', message => {
-      if (/Content Security Policy/.test(message.text())) policyRefusals.push(message.text().slice(0, 120));
+      if (/Content[- ]Security[- ]Policy/i.test(message.text())) policyRefusals.push(message.text().slice(0, 120));
     });
     await page.goto(context.served.url);
     await page.waitForFunction(() => window.wbs.waits > 0);
@@ -101,6 +101,20 @@ describe('loading', () => {
 });
 
 describe('the policy', () => {
+  // The whole policy, directive by directive: a source added anywhere (`default-src *`, a
+  // host) is a change. The page in one file allows its scripts by their hashes instead of by
+  // its origin, and its styles only inline.
+  it('is exactly the page\'s own', async () => {
+    const session = await PageSession.open(context.browser, context.served.url);
+    const policy = await session.page.$eval('meta[http-equiv="Content-Security-Policy"]', meta => meta.content);
+    const scripts = singleFile ? policy.match(/script-src ((?:'sha256-[A-Za-z0-9+/=]+' )+)/)?.[1] ?? 'no hashes ' : "'self' ";
+    assert.equal(policy, `default-src 'none'; script-src ${scripts}'wasm-unsafe-eval'; ` +
+                         `style-src ${singleFile ? '' : "'self' "}'unsafe-inline'; img-src data:; connect-src data:; ` +
+                         "base-uri 'none'; form-action 'none'");
+    assert.equal(await session.page.$$eval('meta[http-equiv="Content-Security-Policy"]', metas => metas.length), 1);
+    await session.page.close();
+  });
+
   // A script put into the page (as an injection would) is refused, whether the page's own
   // scripts come from its folder or stand inline, allowed by their hashes.
   it('runs no script but the page\'s own', async () => {
@@ -124,7 +138,7 @@ describe('the policy', () => {
 describe('failing', () => {
   // Each file of the folder, missing: the page names it.
   for (const file of ['xterm.js', 'wheelbase-speed.js', 'xterm.css', 'page.css', 'estimate_form.js',
-                      'self_test_panel.js']) {
+                      'self_test_panel.js', 'failure_words.js']) {
     it(`names ${file} when it is missing from the folder`, {skip: needsTheFiles}, async () => {
       const incomplete = await serve({without: [file]});
       await withServer(incomplete.server, async () => {
@@ -158,6 +172,11 @@ describe('failing', () => {
         await page.goto(strict.url);
         await page.waitForFunction(() => /could not run/.test(document.getElementById('status').textContent),
                                    {timeout: 10000});
+        // In words for its user: the cause, none of the toolchain's advice to its developers.
+        const status = await statusOf(page);
+        assert.match(status, /^The program could not run in this page: the browser would not compile its WebAssembly code/);
+        assert.doesNotMatch(status, /ASSERTIONS|emcc|emscripten|Aborted/i, status);
+        assert.doesNotMatch(status, /-s[A-Z]/, status);
         await page.close();
       });
     });

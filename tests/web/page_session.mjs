@@ -1,6 +1,8 @@
-// The page in headless Chromium, served from build/web/ on a local port; its terminal read
+// The page in a headless browser, served from build/web/ on a local port; its terminal read
 // cell by cell through window.wbs.term. WBS_WEB names another folder and WBS_PAGE the page in it:
 // the page made into one file, for which the tests of the folder's separate files are skipped.
+// WBS_BROWSER=firefox drives Firefox ESR over WebDriver BiDi instead of Chromium over its own
+// protocol; what only Chromium's protocol can do is skipped there by name (`needsChromium`).
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -11,6 +13,9 @@ const folder = path.resolve(process.env.WBS_WEB ?? 'build/web');
 const pageName = process.env.WBS_PAGE ?? 'index.html';
 // Whether the page is the one HTML file, which has no separate files to hold back or leave out.
 export const singleFile = pageName !== 'index.html';
+export const firefox = process.env.WBS_BROWSER === 'firefox';
+// The skip of a test that needs Chromium's own protocol, saying what for.
+export const needsChromium = what => firefox && `needs Chromium's own protocol: ${what}`;
 const axeScript = path.resolve('node_modules/axe-core/axe.min.js');
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css'};
 
@@ -34,8 +39,12 @@ export async function serve({without = [], headers = {}} = {}) {
 }
 
 // Debian's Chromium, headless, with nothing of its own going to the network; as root it
-// cannot start sandboxed.
+// cannot start sandboxed. Or Debian's Firefox ESR, headless, in a profile of its own.
 export function launch() {
+  if (firefox) {
+    return puppeteer.launch({browser: 'firefox', executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
+                             headless: true});
+  }
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');

@@ -1,6 +1,7 @@
 // The form beside the terminal: a value answered by the command line's own code, in an
 // instance of the program of its own that never runs the terminal program: the result line as
-// `wheelbase-speed -` prints it, and under it the computation as `--explain` gives it.
+// `wheelbase-speed -` prints it, said with its units, and the computation as `--explain` gives
+// it.
 'use strict';
 var wbs = window.wbs || (window.wbs = {});
 wbs.EstimateForm = class {
@@ -52,8 +53,16 @@ wbs.EstimateForm = class {
       this.input.disabled = false;
       this.button.disabled = false;
     } catch (error) {
-      this.line.textContent = `The calculation could not start: ${error}`;
+      this.line.textContent = `The calculation could not start: ${wbs.failureWords(error)}`;
     }
+  }
+
+  // The result part of the command line's line, "<TAB>RESULT" and any note under it, as the page
+  // says it, with the units: " inches: 22.1 mph", " inches: out of range".
+  static withUnits(rest) {
+    if (!rest.startsWith('\t')) return rest;
+    const [result, ...notes] = rest.slice(1).split('\n');
+    return [` inches: ${/^[0-9]/.test(result) ? `${result} mph` : result}`, ...notes].join('\n');
   }
 
   // The value as the command line keeps a line: its first bytes, written into the program's room
@@ -81,7 +90,7 @@ wbs.EstimateForm = class {
     const isolated = document.createElement('bdi');
     isolated.dir = 'ltr';
     isolated.append(wbs.EstimateForm.shownInOrder(answer.slice(0, tab)));
-    this.line.replaceChildren(isolated, wbs.EstimateForm.shownInOrder(answer.slice(tab)));
+    this.line.replaceChildren(isolated, wbs.EstimateForm.shownInOrder(wbs.EstimateForm.withUnits(answer.slice(tab))));
     this.explanation.replaceChildren(wbs.EstimateForm.shownInOrder(this.ask(value, true).trimEnd()));
   }
 };

@@ -1,7 +1,7 @@
 // What the screen newly shows, said in a polite live region: when the program waits for a
-// key, the rows that changed since it last waited, blanks collapsed ("ESTIMATED Equivalent
-// Speed = 20.3 mph", then the question). Typing, which changes only the row the cursor stays
-// on, is left to the screen reader's own echo.
+// key, the rows that changed since it last waited, blanks and the box-drawing characters that
+// frame text collapsed ("ESTIMATED Equivalent Speed = 20.3 mph", then the question). Typing,
+// which changes only the row the cursor stays on, is left to the screen reader's own echo.
 'use strict';
 var wbs = window.wbs || (window.wbs = {});
 wbs.ScreenAnnouncer = class {
@@ -32,7 +32,8 @@ wbs.ScreenAnnouncer = class {
     this.shown = rows;
     this.cursorRow = buffer.cursorY;
     if (typing) return;
-    const lines = changed.map(y => rows[y].replace(/\s+/g, ' ').trim()).filter(line => line !== '');
+    const lines = changed.map(y => rows[y].replace(/[\u2500-\u259f]/g, ' ').replace(/\s+/g, ' ').trim())
+                         .filter(line => line !== '');
     if (lines.length > 0) this.region.textContent = lines.join('\n');
   }
 };

@@ -51,7 +51,9 @@ TEST_F(ExecutableIdentity, TheVersionResourceNamesTheProductAndItsOneVersion) {
             "Motorcycle Speed Estimation via Wheelbase Reduction (Fork Crush)");
   EXPECT_EQ(text(L"FileVersion"), WBS_VERSION);
   EXPECT_EQ(text(L"ProductVersion"), WBS_VERSION);
-  EXPECT_EQ(text(L"LegalCopyright"), "Copyright (C) the wheelbase-speed authors; MIT licence");
+  EXPECT_EQ(text(L"CompanyName"), "the wheelbase-speed authors");
+  EXPECT_EQ(text(L"LegalCopyright"),
+            "Copyright (C) " WBS_LICENCE_YEAR " the wheelbase-speed authors; MIT licence");
   EXPECT_EQ(text(L"OriginalFilename"), "wheelbase-speed.exe");
 
   void* value = nullptr;
@@ -66,6 +68,63 @@ TEST_F(ExecutableIdentity, TheVersionResourceNamesTheProductAndItsOneVersion) {
   EXPECT_EQ(fixed.dwProductVersionMS, fixed.dwFileVersionMS);
   EXPECT_EQ(fixed.dwProductVersionLS, fixed.dwFileVersionLS);
   EXPECT_EQ(fixed.dwFileType, static_cast<DWORD>(VFT_APP));
+}
+
+// An icon group as the resource compiler stores it: a header, then an entry per image.
+#pragma pack(push, 2)
+struct IconGroupEntry {
+  BYTE width;
+  BYTE height;
+  BYTE colours;
+  BYTE reserved;
+  WORD planes;
+  WORD bitsPerPixel;
+  DWORD bytes;
+  WORD id;
+};
+#pragma pack(pop)
+// RT_GROUP_ICON and RT_ICON, which the headers give only in the ANSI form.
+const wchar_t* const IconGroupType = MAKEINTRESOURCEW(14);
+const wchar_t* const IconType = MAKEINTRESOURCEW(3);
+
+// The program's first icon group (the one Explorer and the console window show) holds its own
+// icon at 16, 32 and 48 pixels in 32-bit colour, each with some cells opaque and some clear (a
+// round dial on a clear ground), as Windows loads them.
+TEST(ExecutableIcon, HoldsTheProgramsIconAt16And32And48Pixels) {
+  const HMODULE program = LoadLibraryExW(programPath().c_str(), nullptr,
+                                         LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(program, nullptr);
+  const HRSRC group = FindResourceW(program, MAKEINTRESOURCEW(1), IconGroupType);
+  ASSERT_NE(group, nullptr) << "no icon";
+  const auto* header = static_cast<const WORD*>(LockResource(LoadResource(program, group)));
+  ASSERT_EQ(header[2], 3) << "images in the group";
+  const auto* entries = reinterpret_cast<const IconGroupEntry*>(header + 3);
+  const int sizes[] = {16, 32, 48};
+  for (int index = 0; index < 3; ++index) {
+    const IconGroupEntry& entry = entries[index];
+    SCOPED_TRACE(sizes[index]);
+    EXPECT_EQ(entry.width, sizes[index]);
+    EXPECT_EQ(entry.height, entry.width);
+    EXPECT_EQ(entry.bitsPerPixel, 32);
+    const HRSRC image = FindResourceW(program, MAKEINTRESOURCEW(entry.id), IconType);
+    ASSERT_NE(image, nullptr);
+    const auto* bytes = static_cast<const BYTE*>(LockResource(LoadResource(program, image)));
+    const auto& info = *reinterpret_cast<const BITMAPINFOHEADER*>(bytes);
+    ASSERT_EQ(info.biWidth, entry.width);
+    const BYTE* pixels = bytes + info.biSize;
+    int opaque = 0;
+    int clear = 0;
+    for (int pixel = 0; pixel < entry.width * entry.width; ++pixel) {
+      opaque += pixels[4 * pixel + 3] == 255 ? 1 : 0;
+      clear += pixels[4 * pixel + 3] == 0 ? 1 : 0;
+    }
+    EXPECT_GT(opaque, entry.width * entry.width / 2);
+    EXPECT_GT(clear, 0);
+    EXPECT_NE(CreateIconFromResourceEx(const_cast<BYTE*>(bytes), SizeofResource(program, image),
+                                       TRUE, 0x00030000, entry.width, entry.width, 0),
+              nullptr);
+  }
+  FreeLibrary(program);
 }
 
 TEST(ExecutableManifest, AsksForTheInvokersRightsUtf8AndLongPaths) {
