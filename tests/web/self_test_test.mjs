@@ -119,7 +119,7 @@ describe('the validation', () => {
     await session.press('Enter');
     await page.waitForFunction(() => window.wbsSaved.length > 0);
     const [saved] = await page.evaluate(() => window.wbsSaved);
-    const date = lines[2].match(/[0-9]{4}-[0-9]{2}-[0-9]{2}/)[0];
+    const date = lines[run].match(/[0-9]{4}-[0-9]{2}-[0-9]{2}/)[0];
     assert.deepEqual(saved, {name: `wheelbase-speed-validation-${date}.txt`, type: 'text/plain;charset=utf-8',
                              text: done.record});
     assert.equal(await savedFile(saved.name), done.record, 'the file the browser saved');
