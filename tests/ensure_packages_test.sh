@@ -13,6 +13,7 @@ rm -rf "$work"
 mkdir -p "$work/bin"
 stand_in() { printf '#!/bin/sh\n%s\n' "$2" >"$work/bin/$1" && chmod +x "$work/bin/$1"; }
 stand_in apt-get "echo \"\$*\" >>'$work/apt-get.log'"
+stand_in flock 'exit 0'
 
 # run UID TASK: the set-up's status, its messages in $work/said.
 run() {
@@ -43,6 +44,7 @@ grep -q '^  apt-get update && apt-get install -y --no-install-recommends .* grof
 # Root: the lists first, then the packages.
 run 0 build
 [ "$status" -eq 0 ] || fail "root's set-up ends with status $status: $(cat "$work/said")"
-[ "$(cat "$work/apt-get.log")" = "$(printf 'update -qq\ninstall -y -qq cmake make g++')" ] ||
+lock='-o DPkg::Lock::Timeout=600'
+[ "$(cat "$work/apt-get.log")" = "$(printf '%s update -qq\n%s install -y -qq cmake make g++' "$lock" "$lock")" ] ||
   fail "root's set-up ran apt-get as: $(cat "$work/apt-get.log")"
 echo "the set-up says how to install, with sudo or as root, and updates before it installs"

@@ -83,7 +83,11 @@ if [[ $(id -u) -ne 0 ]]; then
   fi
   exit 1
 fi
+# Two targets run side by side (CI's ARM tests beside the rest) may both install: one at a
+# time, each waiting for the other and for any other user of dpkg.
+exec 9>"${TMPDIR:-/tmp}/wheelbase-speed-packages.lock"
+flock 9
 echo "Installing ${missing[*]} ..." >&2
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq >/dev/null
-apt-get install -y -qq "${options[@]}" "${missing[@]}" >/dev/null
+apt-get -o DPkg::Lock::Timeout=600 update -qq >/dev/null
+apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${options[@]}" "${missing[@]}" >/dev/null
