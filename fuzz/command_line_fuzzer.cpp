@@ -13,6 +13,7 @@
 #include "cli/channel_line_input.h"
 #include "cli/command_line.h"
 #include "cli/escaped_code_points.h"
+#include "host/file_opener.h"
 #include "screen/utf8.h"
 
 namespace {
@@ -20,10 +21,9 @@ namespace {
 using namespace wheelbase;
 
 // The input in reads of the sizes `sizes` gives in turn (all of it at once when empty).
-class ChunkedInput final : public ByteChannel {
+class ChunkedInput final : public ByteSource {
  public:
   ChunkedInput(std::string_view input, std::string_view sizes) : input_(input), sizes_(sizes) {}
-  Written write(std::string_view) override { return Written::All; }
   std::optional<std::size_t> read(char* into, std::size_t size) override {
     std::size_t chunk = size;
     if (!sizes_.empty()) {
@@ -67,7 +67,8 @@ Run run(std::vector<std::string_view> arguments, std::string_view input, std::st
       [] {
         return RunningCopy{"", "a fuzzed copy has no file", "a fuzzed system"};
       }};
-  CommandLine({output, errors, lines}, InputCodeset{}, machine).run(arguments);
+  NoFiles files;  // an argument names no file here: the fuzzed bytes are the values
+  CommandLine({output, errors, lines, files}, InputCodeset{}, machine).run(arguments);
   return {output.text_, errors.text_};
 }
 
