@@ -85,7 +85,8 @@ same() {
 build "$a" 022 TZ=UTC LC_ALL=C.UTF-8
 if [[ $(id -u) -eq 0 ]]; then
   build "$b" 002 TZ=Pacific/Auckland LC_ALL=fr_FR.UTF-8 LOCPATH="$b/locales" PATH="$(fresh_path "$a/fresh")"
-  [[ $(head -n 2 "$a/fresh/apt-get.log") == $'update -qq\ninstall -y -qq git' ]] ||
+  lock='-o DPkg::Lock::Timeout=600'
+  [[ $(head -n 2 "$a/fresh/apt-get.log") == "$lock update -qq"$'\n'"$lock install -y -qq git" ]] ||
     fail "the set-up did not update the package lists and install git: $(cat "$a/fresh/apt-get.log")"
   echo "the second build found git only once the set-up had installed it"
 else
