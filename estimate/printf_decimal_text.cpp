@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "estimate/decimal_places.h"
+#include "estimate/laid_out_shortest.h"
 
 namespace wheelbase {
 namespace {
@@ -33,31 +34,11 @@ std::string shortestOf(Number value, int mostDigits) {
     length = std::snprintf(text, sizeof text, "%.*Le", digits - 1, static_cast<long double>(value));
     if (readBack(text, value) == value) break;
   }
-  // text is [-]d[.ddd]e±XX: split it into sign, digits and exponent.
-  const std::string scientific(text, static_cast<std::size_t>(length));
-  const std::size_t e = scientific.find('e');
-  const bool negative = scientific[0] == '-';
-  std::string digits;
-  for (std::size_t i = negative ? 1 : 0; i < e; ++i) {
-    if (scientific[i] != '.') digits += scientific[i];
-  }
-  const int exponent = std::atoi(scientific.c_str() + e + 1);
-  const int count = static_cast<int>(digits.size());
-  std::string fixed = negative ? "-" : "";
-  if (exponent >= static_cast<int>(scientific.size())) {
-    return scientific;  // fixed would need more digits than the whole scientific text
-  }
-  if (exponent >= count - 1) {
-    // A whole number is written fixed with all its digits, not padded with zeros.
-    length = std::snprintf(text, sizeof text, "%.0Lf", static_cast<long double>(value));
-    fixed = std::string(text, static_cast<std::size_t>(length));
-  } else if (exponent >= 0) {
-    fixed += digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "." +
-             digits.substr(static_cast<std::size_t>(exponent) + 1);
-  } else {
-    fixed += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-  }
-  return fixed.size() <= scientific.size() ? fixed : scientific;
+  // A whole number is written fixed with all its digits, not padded with zeros.
+  return laidOutShortest(std::string(text, static_cast<std::size_t>(length)), [&] {
+    const int whole = std::snprintf(text, sizeof text, "%.0Lf", static_cast<long double>(value));
+    return std::string(text, static_cast<std::size_t>(whole));
+  });
 }
 
 }  // namespace
