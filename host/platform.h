@@ -8,6 +8,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -52,8 +53,28 @@ class KeySource {
   // resize repaints the screen, a suspend hands the terminal back and stops the process until
   // it goes on, and an ending signal or the terminal gone ends the run (RunInterrupted).
   virtual std::optional<KeyPress> takeKey() = 0;
+  // Takes as many of the oldest key presses as wait, up to `into.size()`, as takeKey takes
+  // one: how many. A source that holds its keys in a queue hands a paste's keys over in a few
+  // calls instead of one each.
+  virtual std::size_t takeKeys(std::span<KeyPress> into) {
+    std::size_t count = 0;
+    for (; count < into.size(); ++count) {
+      const auto key = takeKey();
+      if (!key) break;
+      into[count] = *key;
+    }
+    return count;
+  }
   // Returns once a key press is waiting, without taking it. Blocks; never spins.
   virtual void awaitKey() = 0;
+
+ protected:
+  // takeKey for a source whose own is takeKeys: a batch of one.
+  std::optional<KeyPress> takeOne() {
+    KeyPress key;
+    if (takeKeys(std::span(&key, 1)) == 0) return std::nullopt;
+    return key;
+  }
 };
 
 // The time of day as the platform gives it.

@@ -27,8 +27,18 @@ Keyboard::EditAction Keyboard::actionFor(KeyPress key) {
   return EditAction::Append;
 }
 
+// The oldest key not yet handed out; the source is asked only once the batch is spent.
+std::optional<KeyPress> Keyboard::takeKey() {
+  if (next_ == taken_) {
+    next_ = 0;
+    taken_ = keys_.takeKeys(batch_);
+    if (taken_ == 0) return std::nullopt;
+  }
+  return batch_[next_++];
+}
+
 std::string Keyboard::pollKey() {
-  const auto key = keys_.takeKey();
+  const auto key = takeKey();
   if (!key) return {};
   try {
     if (key->character != 0) return std::string(1, static_cast<char>(key->character));
@@ -56,8 +66,8 @@ std::string Keyboard::readKeys(std::int16_t count) {
 // that taking it needs no look at the terminal of its own.
 KeyPress Keyboard::nextKey() {
   for (;;) {
-    keys_.awaitKey();
-    if (auto key = keys_.takeKey()) return *key;
+    sleepUntilKey();
+    if (auto key = takeKey()) return *key;
   }
 }
 

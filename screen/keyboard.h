@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,7 +33,9 @@ class Keyboard {
   // Waits for `count` keys and returns their characters (0 for a key without one).
   std::string readKeys(std::int16_t count);
   // Returns once a key is waiting, without taking it: what a loop of polls sleeps on.
-  void sleepUntilKey() { keys_.awaitKey(); }
+  void sleepUntilKey() {
+    if (next_ == taken_) keys_.awaitKey();
+  }
 
   // The whole numeric line entry: the prompt, the line typed and edited with its echo, up to
   // Enter. The typed line, valid until the next entry.
@@ -40,14 +45,22 @@ class Keyboard {
   enum class EditAction { Finish, EraseOne, EraseAll, Append };
   static EditAction actionFor(KeyPress key);
 
+  std::optional<KeyPress> takeKey();
   KeyPress nextKey();
   void editLine();
   void append(std::uint8_t character);
   void eraseOne();
 
+  // Keys are taken from the source as many at a time as wait, so that a paste costs one call
+  // through the layers below per batch instead of one per key; held here in the order typed.
+  static constexpr std::size_t Batch = 256;
+
   KeySource& keys_;
   TextScreen& screen_;
   EntryLine line_;
+  std::array<KeyPress, Batch> batch_{};
+  std::size_t next_ = 0;   // the next key of the batch to hand out
+  std::size_t taken_ = 0;  // how many the batch holds
 };
 
 }  // namespace wheelbase

@@ -2,10 +2,10 @@
 
 namespace wheelbase {
 
-std::optional<KeyPress> NoticeKeyFilter::takeKey() {
+std::size_t NoticeKeyFilter::takeKeys(std::span<KeyPress> into) {
   for (;;) {
-    const auto key = keys_.takeKey();
-    if (!key || !display_.showsNotice()) return key;
+    const std::size_t count = keys_.takeKeys(into);
+    if (count == 0 || !display_.showsNotice()) return count;
   }
 }
 

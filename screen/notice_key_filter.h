@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "host/key_press.h"
 #include "host/platform.h"
@@ -15,7 +16,8 @@ class NoticeKeyFilter final : public KeySource {
  public:
   NoticeKeyFilter(KeySource& keys, const Display& display) : keys_(keys), display_(display) {}
 
-  std::optional<KeyPress> takeKey() override;
+  std::optional<KeyPress> takeKey() override { return takeOne(); }
+  std::size_t takeKeys(std::span<KeyPress> into) override;
   void awaitKey() override;
 
  private:

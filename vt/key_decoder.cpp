@@ -275,6 +275,14 @@ std::optional<KeyPress> KeyDecoder::take() {
   return key;
 }
 
+std::size_t KeyDecoder::take(std::span<KeyPress> into) {
+  const auto count = std::min(into.size(), queue_.size());
+  const auto end = queue_.begin() + static_cast<std::ptrdiff_t>(count);
+  std::copy(queue_.begin(), end, into.begin());
+  queue_.erase(queue_.begin(), end);
+  return count;
+}
+
 void KeyDecoder::decode(std::uint8_t byte) {
   switch (state_) {
     case State::Ground:

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,8 @@ class KeyDecoder {
   std::optional<Instant> deadline() const;
 
   std::optional<KeyPress> take();
+  // Takes the oldest keys into `into`, as many as are queued and fit: how many.
+  std::size_t take(std::span<KeyPress> into);
   std::size_t queued() const { return queue_.size(); }
   // Whether a sequence is unfinished: it waits for more bytes or for the escape timeout.
   bool pending() const { return state_ != State::Ground; }

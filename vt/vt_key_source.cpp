@@ -6,11 +6,11 @@ namespace wheelbase {
 
 // The clock is read only while a sequence is unfinished: a paste's keys, each complete, cost
 // none of its reads.
-std::optional<KeyPress> VtKeySource::takeKey() {
+std::size_t VtKeySource::takeKeys(std::span<KeyPress> into) {
   waiter_.serveEvents();
   if (decoder_.queued() == 0) read(false);
   expire();
-  return decoder_.take();
+  return decoder_.take(into);
 }
 
 // Waits until the terminal sends bytes or the decoder's deadline (the Esc timeout) passes.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "host/event_waiter.h"
 #include "host/input_codeset.h"
@@ -22,7 +23,8 @@ class VtKeySource final : public KeySource {
               KeyBytesLog* log = nullptr)
       : port_(port), waiter_(waiter), decoder_(codeset), log_(log) {}
 
-  std::optional<KeyPress> takeKey() override;
+  std::optional<KeyPress> takeKey() override { return takeOne(); }
+  std::size_t takeKeys(std::span<KeyPress> into) override;
   void awaitKey() override;
 
  private:

@@ -251,7 +251,8 @@ TEST(ProgramFlow, TheFarewellScreenStaysFiveSecondsThenTheProgramEnds) {
 }
 
 TEST(ProgramFlow, KeysTypedDuringTheFarewellStayUnread) {
-  ProgramRun run({keys("5.1\rnnabc")});
+  ProgramRun run({keys("5.1\rnn")});
+  run.time.whileSleeping = [&] { run.keys_.typeNow(keys("abc")); };
   EXPECT_EQ(run.run(), 0);
   EXPECT_EQ(run.keys_.waiting(), 3u);
 }

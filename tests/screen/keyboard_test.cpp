@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "estimate/line_estimate.h"
@@ -219,6 +222,33 @@ TEST_F(KeyboardTest, KeysTypedAheadAnswerTheNextWaits) {
   const std::string line = enter("P");
   EXPECT_EQ(numberIn(line), 4);
   EXPECT_EQ(keyboard.readKeys(1), "y");
+  EXPECT_EQ(keys_.waits, 0);
+}
+
+// Keys typed together are taken from the source in one call and handed out in the order
+// typed, across the end of an entry: the sleep, poll and read after it need no further call.
+TEST_F(KeyboardTest, KeysTypedTogetherAreTakenInOneCallAndKeepTheirOrder) {
+  struct Counting final : KeySource {
+    KeySource& inner;
+    int calls = 0;
+    explicit Counting(KeySource& k) : inner(k) {}
+    std::optional<KeyPress> takeKey() override {
+      ++calls;
+      return inner.takeKey();
+    }
+    std::size_t takeKeys(std::span<KeyPress> into) override {
+      ++calls;
+      return inner.takeKeys(into);
+    }
+    void awaitKey() override { inner.awaitKey(); }
+  } counting(keys_);
+  Keyboard batched(counting, screen);
+  type(typed("4") + Enter + typed("ab"));
+  EXPECT_EQ(batched.runEntry({.prompt = "P"}), "4");
+  batched.sleepUntilKey();  // a key is held: no wait, which the one batch's script would end
+  EXPECT_EQ(batched.pollKey(), "a");
+  EXPECT_EQ(batched.readKeys(1), "b");
+  EXPECT_EQ(counting.calls, 1);
   EXPECT_EQ(keys_.waits, 0);
 }
 

@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/platform.h"
@@ -67,6 +69,10 @@ class ScriptedKeys final : public KeySource {
     deliver();
   }
   std::size_t waiting() const { return queue_.size(); }
+  // Keys typed now, behind those queued, as if typed while the program did something else.
+  void typeNow(const std::vector<KeyPress>& keys) {
+    queue_.insert(queue_.end(), keys.begin(), keys.end());
+  }
   int waits = 0;  // the awaits that found no key queued, and so waited
 
  private:
@@ -94,6 +100,7 @@ class FakeTimeSource final : public TimeSource {
   }
   void sleepFor(std::chrono::nanoseconds duration) override {
     slept += duration;
+    if (whileSleeping) std::exchange(whileSleeping, nullptr)();
     if (readings_.size() == 1) {
       long double next = readings_.front() + std::chrono::duration<long double>(duration).count();
       if (next >= 86400) next -= 86400;
@@ -103,6 +110,7 @@ class FakeTimeSource final : public TimeSource {
   long double lastReading() const { return last_; }
   int reads = 0;
   std::chrono::nanoseconds slept{0};
+  std::function<void()> whileSleeping;  // done in the next sleep, once
 
  private:
   std::deque<long double> readings_;

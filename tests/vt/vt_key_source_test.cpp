@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <deque>
 #include <string>
@@ -85,6 +86,22 @@ TEST_F(VtKeySourceTest, ThePortIsReadOnlyWhenTheQueueIsEmptyAndAtMostItsBoundAtO
   EXPECT_TRUE(waiter.deadlines.empty());
   EXPECT_EQ(log.reads,
             (std::vector<std::string>{"ab", "c", std::string(KeySource::QueueLimit, '1')}));
+}
+
+// A batch takes the keys queued, as many as it has room for; the rest stay queued, and the port
+// is read again only once none is.
+TEST_F(VtKeySourceTest, ABatchTakesTheQueuedKeysUpToItsRoom) {
+  port.sent = "abcd";
+  std::array<KeyPress, 3> batch{};
+  EXPECT_EQ(keys.takeKeys(batch), 3u);
+  EXPECT_EQ(batch, (std::array{character('a'), character('b'), character('c')}));
+  port.sent = "e";
+  EXPECT_EQ(keys.takeKeys(batch), 1u);
+  EXPECT_EQ(batch[0], character('d'));
+  EXPECT_EQ(keys.takeKeys(batch), 1u);
+  EXPECT_EQ(batch[0], character('e'));
+  EXPECT_EQ(keys.takeKeys(batch), 0u);
+  EXPECT_EQ(log.reads, (std::vector<std::string>{"abcd", "e"}));
 }
 
 struct EscapeAloneTest : VtKeySourceTest {
