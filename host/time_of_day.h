@@ -7,7 +7,7 @@
 
 namespace wheelbase {
 
-// The local time of day read from the wall clock once, at start, and advanced by the
+// The local time of day read from the wall clock once, and advanced by the
 // monotonic clock from then on, so that a step of the wall clock (NTP, daylight saving)
 // never stretches or cuts a pause.
 class TimeOfDay {

@@ -4,8 +4,8 @@
 
 namespace wheelbase {
 
-// The machine's wall clock: read once at start for the time of day, and for the date of a
-// record. Each platform defines it in its own wall_clock.cpp.
+// The machine's wall clock: read once, when the time of day is first asked, and for the date
+// of a record. Each platform defines it in its own wall_clock.cpp.
 struct WallClock {
   // Seconds since local midnight now.
   static long double localSecondsSinceMidnight();

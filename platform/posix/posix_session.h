@@ -35,7 +35,7 @@ class PosixSession final : public TerminalSession {
         policy_(signals_, mode_, output_),
         waiter_(inputFd, signals_, policy_, output_),
         keys_(port_, waiter_, codeset, keyBytesLog),
-        time_(WallClock::localSecondsSinceMidnight(), waiter_) {}
+        time_(WallClock::localSecondsSinceMidnight, waiter_) {}
 
   Display& display() override { return output_; }
   KeySource& keys() override { return keys_; }

@@ -20,7 +20,7 @@ class WebSession final : public TerminalSession {
       : output_(port_, glyphs, needed, buffer),
         waiter_(output_),
         keys_(port_, waiter_, InputCodeset{}),
-        time_(WallClock::localSecondsSinceMidnight(), waiter_) {}
+        time_(WallClock::localSecondsSinceMidnight, waiter_) {}
 
   Display& display() override { return output_; }
   KeySource& keys() override { return keys_; }

@@ -27,7 +27,7 @@ class WindowsSession final : public TerminalSession {
         output_(output, needed, mode_.cursorFound().dwSize, buffer),
         waiter_(input, ending_, output_),
         keys_(input, waiter_, output_, log),
-        time_(WallClock::localSecondsSinceMidnight(), waiter_) {}
+        time_(WallClock::localSecondsSinceMidnight, waiter_) {}
 
   Display& display() override { return output_; }
   KeySource& keys() override { return keys_; }

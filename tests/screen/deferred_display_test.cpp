@@ -116,7 +116,7 @@ std::vector<WaitSeen> waitsOfARun(const std::vector<std::string>& batches) {
   TextScreen screen(TextScreen::MaxColumns, TextScreen::MaxRows, terminal);
   waiter.watch(screen);
   Keyboard keyboard(keys, screen);
-  LocalTimeSource time(0, waiter);
+  LocalTimeSource time([] { return 0.0L; }, waiter);
   Clock clock(time);
   ProgramFlow(screen, keyboard, clock).run();
   return waiter.waits;
