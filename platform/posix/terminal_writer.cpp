@@ -2,6 +2,10 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
+#ifdef __linux__
+#include <sys/sysmacros.h>
+#endif
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,11 +14,27 @@
 namespace wheelbase {
 namespace {
 
-// The same terminal (or pipe) opened anew through the process's own link to it, so that its
-// non-blocking flag is the writer's alone; -1 where the system has no such links or refuses.
+// The same terminal (or pipe) opened anew, so that its non-blocking flag is the writer's alone;
+// -1 where it cannot be. A pseudo-terminal is opened by its name in /dev/pts, which its device
+// number gives and which costs half the time of the process's own link in /proc; anything else,
+// or a name that leads to another device (another devpts mounted there), through that link.
 int openOwnDescription(int fd) {
+  constexpr int Flags = O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+#ifdef __linux__
+  struct stat found {};
+  // A Unix 98 pseudo-terminal's major is 136 and its minor the number in its name.
+  constexpr unsigned PseudoTerminalMajor = 136;
+  if (fstat(fd, &found) == 0 && S_ISCHR(found.st_mode) &&
+      major(found.st_rdev) == PseudoTerminalMajor) {
+    const std::string name = "/dev/pts/" + std::to_string(minor(found.st_rdev));
+    const int named = open(name.c_str(), Flags);
+    struct stat opened {};
+    if (named >= 0 && fstat(named, &opened) == 0 && opened.st_rdev == found.st_rdev) return named;
+    if (named >= 0) close(named);
+  }
+#endif
   const std::string link = "/proc/self/fd/" + std::to_string(fd);
-  return open(link.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  return open(link.c_str(), Flags);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -177,6 +178,38 @@ TEST_F(PosixSessionTest, AWriteToATerminalThatDoesNotReadGivesWayToSigterm) {
   ASSERT_TRUE(ended);
   EXPECT_EQ(ended->cause(), RunInterrupted::Cause::Terminate);
   EXPECT_EQ(fcntl(output[1], F_GETFL), flags);
+}
+
+// On a pseudo-terminal, as on a pipe, the frames go through a non-blocking description of the
+// writer's own, of that very terminal: they arrive at its other end, and the shared descriptor
+// stays as it was found.
+TEST_F(PosixSessionTest, OnAPseudoTerminalTheFramesGoThroughADescriptionOfItsOwn) {
+  int controller = -1;
+  int terminalFd = -1;
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  ASSERT_EQ(openpty(&controller, &terminalFd, nullptr, nullptr, &size), 0);
+  const int flags = fcntl(terminalFd, F_GETFL);
+  std::string arrived;
+  {
+    PosixSession terminal(terminalFd, terminalFd, InputCodeset{}, glyphs, {24, 80}, buffer);
+    TextScreen screen(TextScreen::MaxColumns, TextScreen::MaxRows, terminal.display());
+    screen.clearScreen();
+    screen.writeText("on a pseudo-terminal");
+    terminal.time().sleepFor(1ms);  // the frame goes out as the program waits
+    EXPECT_EQ(fcntl(terminalFd, F_GETFL), flags);
+    pollfd ready{controller, POLLIN, 0};
+    char bytes[4096];
+    while (arrived.find("on a pseudo-terminal") == std::string::npos && poll(&ready, 1, 5000) > 0) {
+      const ssize_t count = read(controller, bytes, sizeof bytes);
+      if (count <= 0) break;
+      arrived.append(bytes, static_cast<std::size_t>(count));
+    }
+  }
+  EXPECT_NE(arrived.find("on a pseudo-terminal"), std::string::npos) << arrived;
+  close(controller);
+  close(terminalFd);
 }
 
 // Whoever shares the terminal's descriptor (the shell, another program of the job) never finds
