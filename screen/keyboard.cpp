@@ -1,5 +1,6 @@
 #include "screen/keyboard.h"
 
+#include <algorithm>
 #include <new>
 
 #include "screen/runtime_error.h"
@@ -84,9 +85,11 @@ void Keyboard::editLine() {
   const bool wasVisible = screen_.cursorVisible();
   if (!wasVisible) screen_.setCursorVisible(true);
   for (;;) {
+    if (next_ == taken_) showEcho();  // the next key may have to be waited for
     const KeyPress key = nextKey();
     switch (actionFor(key)) {
       case EditAction::Finish:
+        showEcho();
         if (!wasVisible) screen_.setCursorVisible(false);
         return;
       case EditAction::EraseOne:
@@ -107,7 +110,7 @@ void Keyboard::append(std::uint8_t character) {
   if (line_.full()) return;
   const char typed = static_cast<char>(character);
   line_.append(typed);
-  screen_.writeChars(std::string_view(&typed, 1));
+  echo(std::string_view(&typed, 1));
 }
 
 // Takes the last character off the line and blanks one cell behind the cursor, stepping back
@@ -116,7 +119,21 @@ void Keyboard::eraseOne() {
   if (line_.empty()) return;
   line_.removeLast();
   static constexpr char Erase[] = {TextScreen::CursorLeft, ' ', TextScreen::CursorLeft};
-  screen_.writeChars(std::string_view(Erase, sizeof Erase));
+  echo(std::string_view(Erase, sizeof Erase));
+}
+
+// Written as one operation, the echo of many keys is what the same writes one by one make:
+// nothing comes between them.
+void Keyboard::echo(std::string_view bytes) {
+  if (echo_.size() - echoed_ < bytes.size()) showEcho();
+  std::copy(bytes.begin(), bytes.end(), echo_.begin() + static_cast<std::ptrdiff_t>(echoed_));
+  echoed_ += bytes.size();
+}
+
+void Keyboard::showEcho() {
+  if (echoed_ == 0) return;
+  screen_.writeChars(std::string_view(echo_.data(), echoed_));
+  echoed_ = 0;
 }
 
 }  // namespace wheelbase

@@ -50,6 +50,8 @@ class Keyboard {
   void editLine();
   void append(std::uint8_t character);
   void eraseOne();
+  void echo(std::string_view bytes);
+  void showEcho();
 
   // Keys are taken from the source as many at a time as wait, so that a paste costs one call
   // through the layers below per batch instead of one per key; held here in the order typed.
@@ -61,6 +63,10 @@ class Keyboard {
   std::array<KeyPress, Batch> batch_{};
   std::size_t next_ = 0;   // the next key of the batch to hand out
   std::size_t taken_ = 0;  // how many the batch holds
+  // The echo of the keys of a batch, written on the screen in one operation once the batch is
+  // spent (and before any wait) rather than key by key.
+  std::array<char, 3 * Batch> echo_{};
+  std::size_t echoed_ = 0;
 };
 
 }  // namespace wheelbase

@@ -252,6 +252,20 @@ TEST_F(KeyboardTest, KeysTypedTogetherAreTakenInOneCallAndKeepTheirOrder) {
   EXPECT_EQ(keys_.waits, 0);
 }
 
+// The echo of keys typed together is one operation on the screen, however many keys, and
+// shows what the keys one by one make.
+TEST_F(KeyboardTest, TheEchoOfKeysTypedTogetherIsOneOperation) {
+  const auto operationsFor = [&](std::vector<KeyPress> keys) {
+    type(std::move(keys));
+    const int before = display.shows;
+    enter("P");
+    return display.shows - before;
+  };
+  const int forOneKey = operationsFor(typed("1") + Enter);
+  EXPECT_EQ(operationsFor(typed("12345") + Backspace + typed("6") + Enter), forOneKey);
+  EXPECT_EQ(rowText(screen, 12), rowWith(1, "P? 12346"));
+}
+
 TEST_F(KeyboardTest, EachEntryReplacesTheLastLine) {
   type(typed("12") + Enter + typed("3") + Enter);
   EXPECT_EQ(enter("P"), "12");
