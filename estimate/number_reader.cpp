@@ -59,7 +59,8 @@ TypedNumber parseRadix(std::string_view text, std::size_t& pos) {
   if (!anyDigit) return {};
   if (tooLarge) return {.dropped = TypedNumber::Dropped::RadixBeyond16Bits};
   const auto number = static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
-  return {number < 0, static_cast<std::uint64_t>(number < 0 ? -number : number), 0};
+  return {.digits = static_cast<std::uint64_t>(number < 0 ? -number : number),
+          .negative = number < 0};
 }
 
 // 10^0 to 10^27, each exact with a 64-bit significand (5^27 is below 2^64): what the squaring
@@ -129,7 +130,7 @@ TypedNumber parseDecimal(std::string_view text, std::size_t& pos) {
   if (effective < -MaxExponent || effective > MaxExponent) {
     return {.dropped = TypedNumber::Dropped::PowerOutOfRange};
   }
-  return {negative, digits, static_cast<int>(effective)};
+  return {.digits = digits, .exponent = static_cast<std::int16_t>(effective), .negative = negative};
 }
 
 TypedNumber parseNumber(std::string_view text, std::size_t& position) {

@@ -28,11 +28,12 @@ struct TypedNumber {
     RadixBeyond16Bits,      // "&H10000"
   };
 
+  // In this order and these sizes, a number read is two words, the second one whole: a copy
+  // never reads a word from stores of its parts that are still under way (on x86 such a load
+  // waits until they are done).
+  std::uint64_t digits = 0;   // every digit typed, as one whole number (5.86: 586)
+  std::int16_t exponent = 0;  // the power of ten the digits are scaled by (5.86: -2)
   bool negative = false;
-  std::uint64_t digits = 0;  // every digit typed, as one whole number (5.86: 586)
-  // The power of ten the digits are scaled by (5.86: -2); an int, so that the reason below
-  // fits beside it and a number read is 24 bytes, copied as three words.
-  int exponent = 0;
   Dropped dropped = Dropped::No;
 
   Extended value() const;

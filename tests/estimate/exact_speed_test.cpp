@@ -16,21 +16,21 @@ TEST(ExactSpeed, WorksTheTypedDecimalByHand) {
     FormulaCase formulaCase;
     std::string speed;  // none outside the range
   } cases[] = {
-      {{false, 586, -2}, FormulaCase::Case2, "22.15"},
-      {{false, 1022, -2}, FormulaCase::Case2, "33.05"},
-      {{false, 1, -2}, FormulaCase::Case1, "13.00402"},  // 0.01 itself is in the range
-      {{false, 99'999'999, -10}, FormulaCase::BelowRange, ""},
-      {{false, 25, -1}, FormulaCase::Case1, "15.25"},
-      {{false, 49'999'999, -7}, FormulaCase::Case1, "19.999999760000002"},
-      {{false, 5, 0}, FormulaCase::Case2, "20"},
-      {{false, 1'299'999'999, -8}, FormulaCase::Case2, "39.999999975"},
-      {{false, 13, 0}, FormulaCase::Case3, "39.974"},
-      {{false, 130'000'000'000'000'000, -16}, FormulaCase::Case3, "39.974"},
-      {{false, 130'000'001, -7}, FormulaCase::AboveRange, ""},
-      {{true, 3, 0}, FormulaCase::BelowRange, ""},
-      {{true, 0, 0}, FormulaCase::BelowRange, ""},
-      {{false, 1, 306}, FormulaCase::AboveRange, ""},
-      {{false, 1, -306}, FormulaCase::BelowRange, ""},
+      {{586, -2, false}, FormulaCase::Case2, "22.15"},
+      {{1022, -2, false}, FormulaCase::Case2, "33.05"},
+      {{1, -2, false}, FormulaCase::Case1, "13.00402"},  // 0.01 itself is in the range
+      {{99'999'999, -10, false}, FormulaCase::BelowRange, ""},
+      {{25, -1, false}, FormulaCase::Case1, "15.25"},
+      {{49'999'999, -7, false}, FormulaCase::Case1, "19.999999760000002"},
+      {{5, 0, false}, FormulaCase::Case2, "20"},
+      {{1'299'999'999, -8, false}, FormulaCase::Case2, "39.999999975"},
+      {{13, 0, false}, FormulaCase::Case3, "39.974"},
+      {{130'000'000'000'000'000, -16, false}, FormulaCase::Case3, "39.974"},
+      {{130'000'001, -7, false}, FormulaCase::AboveRange, ""},
+      {{3, 0, true}, FormulaCase::BelowRange, ""},
+      {{0, 0, true}, FormulaCase::BelowRange, ""},
+      {{1, 306, false}, FormulaCase::AboveRange, ""},
+      {{1, -306, false}, FormulaCase::BelowRange, ""},
   };
   for (const auto& c : cases) {
     const ExactSpeed exact = ExactSpeed::of(c.typed);
@@ -45,7 +45,7 @@ TEST(ExactSpeed, WorksTheTypedDecimalByHand) {
 // constant or a lost term of a formula is far more.
 TEST(ExactSpeed, AgreesWithTheProgramsExtendedStepsWithinTheStoringOfW) {
   for (std::uint64_t thousandths = 10; thousandths <= 13'000; ++thousandths) {
-    const TypedNumber typed{false, thousandths, -3};
+    const TypedNumber typed{.digits = thousandths, .exponent = -3};
     const ExactSpeed exact = ExactSpeed::of(typed);
     const float stored = toSingle(typed.value());
     const FormulaCase formulaCase = SpeedEstimator::selectCase(stored);

@@ -117,15 +117,15 @@ TEST(NumberReading, KeepsTheDigitsAsTypedAndTheirPowerOfTen) {
     std::string_view line;
     TypedNumber typed;
   } cases[] = {
-      {"5.86", {false, 586, -2}},
-      {"586E-2", {false, 586, -2}},
-      {" -0.0100", {true, 100, -4}},
-      {"1.5d3", {false, 15, 2}},
-      {"&HFFFF", {true, 1, 0}},
-      {"&H8000", {true, 32768, 0}},
-      {"&O17", {false, 15, 0}},
-      {"999999999999999999", {false, 999'999'999'999'999'999, 0}},
-      {"1234567890.12345678", {false, 123'456'789'012'345'678, -8}},
+      {"5.86", {586, -2, false}},
+      {"586E-2", {586, -2, false}},
+      {" -0.0100", {100, -4, true}},
+      {"1.5d3", {15, 2, false}},
+      {"&HFFFF", {1, 0, true}},
+      {"&H8000", {32768, 0, true}},
+      {"&O17", {15, 0, false}},
+      {"999999999999999999", {999'999'999'999'999'999, 0, false}},
+      {"1234567890.12345678", {123'456'789'012'345'678, -8, false}},
       // typed, but read as 0, and why
       {"1234567890.123456789", {.dropped = TypedNumber::Dropped::TooManyDigits}},
       {"5E307", {.dropped = TypedNumber::Dropped::PowerOutOfRange}},
