@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,7 +40,9 @@ class RenderingDisplay final : public Display {
 class DecodedKeys final : public KeySource {
  public:
   explicit DecodedKeys(std::string_view input) : input_(input), decoder_(InputCodeset{}) {}
-  std::optional<KeyPress> takeKey() override { return decoder_.take(); }
+  // As the terminal's key source hands them over: in batches.
+  std::optional<KeyPress> takeKey() override { return takeOne(); }
+  std::size_t takeKeys(std::span<KeyPress> into) override { return decoder_.take(into); }
   void awaitKey() override {
     while (decoder_.queued() == 0) {
       if (input_.empty()) {

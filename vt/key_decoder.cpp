@@ -269,9 +269,8 @@ std::optional<Instant> KeyDecoder::deadline() const {
 }
 
 std::optional<KeyPress> KeyDecoder::take() {
-  if (queue_.empty()) return std::nullopt;
-  const KeyPress key = queue_.front();
-  queue_.pop_front();
+  KeyPress key;
+  if (take(std::span(&key, 1)) == 0) return std::nullopt;
   return key;
 }
 

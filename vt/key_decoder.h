@@ -61,9 +61,10 @@ class KeyDecoder {
   // When an unfinished sequence will be settled by `expire`; nothing when none is pending.
   std::optional<Instant> deadline() const;
 
-  std::optional<KeyPress> take();
   // Takes the oldest keys into `into`, as many as are queued and fit: how many.
   std::size_t take(std::span<KeyPress> into);
+  // The oldest key alone, taken; nothing when none is queued.
+  std::optional<KeyPress> take();
   std::size_t queued() const { return queue_.size(); }
   // Whether a sequence is unfinished: it waits for more bytes or for the escape timeout.
   bool pending() const { return state_ != State::Ground; }

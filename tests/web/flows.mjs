@@ -11,11 +11,16 @@ export async function toResult(session, entry, speed) {
   await session.waitFor(resultShown(speed), `the result of ${entry}`);
 }
 
-// From the accuracy question to the end of the run, the farewell's five seconds included.
-export async function toEnd(session) {
+// From the accuracy question to the farewell, both questions answered "n".
+export async function toFarewell(session) {
   await session.type('n');
   await session.waitFor(runAgainShown, 'run again?');
   await session.type('n');
   await session.waitFor(rows => rowsAre(rows, farewellRows()), 'the farewell');
+}
+
+// From the accuracy question to the end of the run, the farewell's five seconds included.
+export async function toEnd(session) {
+  await toFarewell(session);
   return session.waitForExit();
 }

@@ -5,8 +5,8 @@ import {describe, it} from 'node:test';
 import assert from 'node:assert/strict';
 
 import {PageSession, firefox, needsChromium, servedInBrowser} from './page_session.mjs';
-import {farewellRows, rowsAre, statementRows, titleRows} from './screens.mjs';
-import {resultShown, runAgainShown, toEnd, toResult} from './flows.mjs';
+import {rowsAre, statementRows, titleRows} from './screens.mjs';
+import {resultShown, runAgainShown, toEnd, toFarewell, toResult} from './flows.mjs';
 
 // The tests read and write the clipboard (where the browser's protocol can allow it).
 const clipboard = needsChromium('the clipboard\'s permissions');
@@ -86,10 +86,7 @@ describe('the keyboard', () => {
   it('leaves the focus where the user put it when the run ends elsewhere', async () => {
     const session = await PageSession.open(context.browser, context.served.url);
     await toResult(session, '5.1', '20.3');
-    await session.type('n');
-    await session.waitFor(runAgainShown, 'run again?');
-    await session.type('n');
-    await session.waitFor(rows => rowsAre(rows, farewellRows()), 'the farewell');
+    await toFarewell(session);
     await session.page.focus('#reduction');
     await session.type('7');
     await session.waitForExit();
@@ -124,10 +121,7 @@ describe('the keyboard', () => {
   it('drops a second Enter pressed at once, and what was typed during the farewell', async () => {
     const session = await PageSession.open(context.browser, context.served.url);
     await toResult(session, '5.1', '20.3');
-    await session.type('n');
-    await session.waitFor(runAgainShown, 'run again?');
-    await session.type('n');
-    await session.waitFor(rows => rowsAre(rows, farewellRows()), 'the farewell');
+    await toFarewell(session);
     await session.type('9');
     await session.press('Enter');
     await session.waitForExit();
