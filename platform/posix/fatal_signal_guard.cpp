@@ -13,10 +13,10 @@ namespace wheelbase {
 namespace {
 
 // The signals whose default action ends the process and that the program's loop does not
-// answer; the real-time signals are added from their range.
-constexpr int Fatal[] = {
+// answer: those sent to it, with the real-time signals added from their range, and the crashes,
+// raised by the instruction that faults.
+constexpr int Ending[] = {
     SIGUSR1,   SIGUSR2, SIGALRM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
-    SIGSEGV,   SIGBUS,  SIGFPE,  SIGILL,  SIGABRT, SIGTRAP,   SIGSYS,
 #ifdef SIGPWR
     SIGPWR,
 #endif
@@ -27,6 +27,7 @@ constexpr int Fatal[] = {
     SIGSTKFLT,
 #endif
 };
+constexpr int Crashes[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 
 // What the handler needs, prepared before it is installed: the state a signal handler may
 // read. `armed` says the terminal is still to be given back.
@@ -65,9 +66,30 @@ extern "C" void restoreAndEnd(int signal) {
 }
 
 template <typename Visit>
-void forEachFatal(Visit visit) {
-  for (const int signal : Fatal) visit(signal);
+void forEachEnding(Visit visit) {
+  for (const int signal : Ending) visit(signal);
   for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) visit(signal);
+}
+
+// One call a signal installs the handler and reads the action it replaces; a signal ignored
+// gets its action back at once. The signal waits meanwhile, so that it never finds an action
+// half read.
+void install(int signal) {
+  struct sigaction action {};
+  action.sa_handler = restoreAndEnd;
+  sigfillset(&action.sa_mask);  // nothing else runs while the terminal is given back
+  action.sa_flags = SA_ONSTACK;
+  struct sigaction& previous = rescue.previous[signal];
+  rescue.installed[signal] = sigaction(signal, &action, &previous) == 0;
+  if (rescue.installed[signal] && previous.sa_handler == SIG_IGN) {
+    sigaction(signal, &previous, nullptr);
+    rescue.installed[signal] = false;
+  }
+}
+
+void putBack(int signal) {
+  if (rescue.installed[signal]) sigaction(signal, &rescue.previous[signal], nullptr);
+  rescue.installed[signal] = false;
 }
 
 }  // namespace
@@ -86,36 +108,29 @@ FatalSignalGuard::FatalSignalGuard(int inputFd, const std::optional<termios>& se
   stack.ss_sp = handlerStack.data();
   stack.ss_size = handlerStack.size();
   sigaltstack(&stack, &previousStack);
-
-  struct sigaction action {};
-  action.sa_handler = restoreAndEnd;
-  sigfillset(&action.sa_mask);  // nothing else runs while the terminal is given back
-  action.sa_flags = SA_ONSTACK;
-  // One call a signal installs the handler and reads the action it replaces; a signal ignored
-  // gets its action back at once. They wait meanwhile, so that none finds an action half read.
-  sigset_t all;
+  sigset_t crashes;
   sigset_t before;
-  sigfillset(&all);
-  sigprocmask(SIG_SETMASK, &all, &before);
-  forEachFatal([&](int signal) {
-    struct sigaction& previous = rescue.previous[signal];
-    rescue.installed[signal] = sigaction(signal, &action, &previous) == 0;
-    if (rescue.installed[signal] && previous.sa_handler == SIG_IGN) {
-      sigaction(signal, &previous, nullptr);
-      rescue.installed[signal] = false;
-    }
-  });
+  sigemptyset(&crashes);
+  for (const int signal : Crashes) sigaddset(&crashes, signal);
+  sigprocmask(SIG_BLOCK, &crashes, &before);
+  for (const int signal : Crashes) install(signal);
   armed = 1;
   sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 FatalSignalGuard::~FatalSignalGuard() {
   armed = 0;
-  forEachFatal([](int signal) {
-    if (rescue.installed[signal]) sigaction(signal, &rescue.previous[signal], nullptr);
-    rescue.installed[signal] = false;
-  });
+  for (const int signal : Crashes) putBack(signal);
+  forEachEnding(putBack);
   sigaltstack(&previousStack, nullptr);
+}
+
+void FatalSignalGuard::addEnding(sigset_t& signals) {
+  forEachEnding([&](int signal) { sigaddset(&signals, signal); });
+}
+
+void FatalSignalGuard::installEnding() {
+  forEachEnding(install);
 }
 
 }  // namespace wheelbase

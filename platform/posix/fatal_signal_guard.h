@@ -1,5 +1,6 @@
 #pragma once
 
+#include <signal.h>
 #include <termios.h>
 
 #include <optional>
@@ -16,6 +17,8 @@ namespace wheelbase {
 // tcsetattr, and then lets the signal end the process as it would have (status 128 + N, a core
 // where enabled), through the action it had before. A signal ignored from the start stays
 // ignored. The handlers run on a stack of their own, so that a stack overflow is handled too.
+// The crashes' handler is installed by the constructor; the signals sent to the process get
+// theirs from installEnding(), as the session's hold on them ends (SignalHold).
 class FatalSignalGuard {
  public:
   // `settings`: the input terminal's settings to put back; `outputFlags`: the output's file
@@ -24,6 +27,10 @@ class FatalSignalGuard {
   FatalSignalGuard(int inputFd, const std::optional<termios>& settings, int outputFd,
                    int outputFlags, std::string_view bytes);
   ~FatalSignalGuard();
+  // Adds the signals that end the process when sent to it, the crashes aside, to `signals`.
+  static void addEnding(sigset_t& signals);
+  // Installs the handler for those, while they are held.
+  void installEnding();
   FatalSignalGuard(const FatalSignalGuard&) = delete;
   FatalSignalGuard& operator=(const FatalSignalGuard&) = delete;
 

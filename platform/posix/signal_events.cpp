@@ -64,18 +64,29 @@ SignalEvents::SignalEvents() {
   readFd_ = fds[0];
   writeFd_ = fds[1];
   handlerFd = writeFd_;
-  for (std::size_t i = 0; i < std::size(Answered); ++i) {
-    setAction(Answered[i].signal, Answered[i].event != 0 ? recordSignal : SIG_IGN, &saved_[i]);
-  }
 }
 
 SignalEvents::~SignalEvents() {
-  for (std::size_t i = 0; i < std::size(Answered); ++i) {
-    sigaction(Answered[i].signal, &saved_[i], nullptr);
+  if (installed_) {
+    for (std::size_t i = 0; i < std::size(Answered); ++i) {
+      sigaction(Answered[i].signal, &saved_[i], nullptr);
+    }
   }
   handlerFd = -1;
   close(readFd_);
   close(writeFd_);
+}
+
+void SignalEvents::addAnswered(sigset_t& signals) {
+  for (const SignalEvent& entry : Answered) sigaddset(&signals, entry.signal);
+}
+
+void SignalEvents::install() {
+  if (installed_) return;
+  installed_ = true;
+  for (std::size_t i = 0; i < std::size(Answered); ++i) {
+    setAction(Answered[i].signal, Answered[i].event != 0 ? recordSignal : SIG_IGN, &saved_[i]);
+  }
 }
 
 std::uint8_t SignalEvents::take() {

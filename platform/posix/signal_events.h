@@ -8,7 +8,7 @@ namespace wheelbase {
 
 // The signals the program answers, recorded by their handlers and acted on by the loop that
 // waits: the handlers only write the signal's number into a pipe that the loop polls. The
-// handlers are installed by the constructor and the earlier actions put back by the destructor.
+// handlers are installed by install(), and the earlier actions put back by the destructor.
 class SignalEvents {
  public:
   static constexpr std::size_t AnsweredCount = 8;  // the signals of the table in the source
@@ -21,12 +21,16 @@ class SignalEvents {
     Continued = 1 << 4,
   };
 
-  // SIGINT and SIGQUIT from outside are ignored, as the keys are. Throws StartUpFailure,
-  // with no handler installed, when the pipe cannot be made (no descriptor left).
+  // Makes the pipe; throws StartUpFailure when it cannot be made (no descriptor left).
   SignalEvents();
   SignalEvents(const SignalEvents&) = delete;
   SignalEvents& operator=(const SignalEvents&) = delete;
   ~SignalEvents();
+
+  // Adds the signals answered here to `signals`.
+  static void addAnswered(sigset_t& signals);
+  // Installs the handlers, once; SIGINT and SIGQUIT from outside are ignored, as the keys are.
+  void install();
 
   int fd() const { return readFd_; }
   // The events recorded since the last call, as a set of Event bits.
@@ -46,6 +50,7 @@ class SignalEvents {
   int readFd_ = -1;
   int writeFd_ = -1;
   struct sigaction saved_[AnsweredCount] = {};
+  bool installed_ = false;
   std::uint8_t pending_ = 0;
   bool ending_ = false;
 };

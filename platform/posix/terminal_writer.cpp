@@ -39,8 +39,12 @@ int openOwnDescription(int fd) {
 
 }  // namespace
 
-TerminalWriter::TerminalWriter(int fd, SignalEvents& signals)
-    : fd_(fd), signals_(signals), flags_(fcntl(fd, F_GETFL)), ownFd_(openOwnDescription(fd)) {}
+TerminalWriter::TerminalWriter(int fd, SignalEvents& signals, SignalHold& hold)
+    : fd_(fd),
+      signals_(signals),
+      hold_(hold),
+      flags_(fcntl(fd, F_GETFL)),
+      ownFd_(openOwnDescription(fd)) {}
 
 TerminalWriter::~TerminalWriter() {
   if (ownFd_ >= 0) close(ownFd_);
@@ -63,6 +67,7 @@ bool TerminalWriter::writeUnblocked(int fd, std::string_view bytes) {
     }
     if (errno == EINTR) continue;
     if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+    hold_.end();                         // this is a wait too: a SIGTERM sent before it ends it
     if (signals_.ending()) return true;  // given up: the next wait ends the run
     pollfd ready[2] = {{fd, POLLOUT, 0}, {signals_.fd(), POLLIN, 0}};
     if (poll(ready, 2, -1) < 0 && errno != EINTR) return false;

@@ -7,6 +7,7 @@
 namespace wheelbase {
 
 bool Waiter::block(std::optional<Instant> deadline, bool forInput) {
+  hold_.end();
   if (signals_.pending()) return false;  // read from the pipe during a write: served first
   pollfd fds[2] = {
       {signals_.fd(), POLLIN, 0},

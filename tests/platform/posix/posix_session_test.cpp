@@ -266,6 +266,7 @@ TEST_F(PosixSessionTest,
   std::signal(SIGUSR2, SIG_IGN);
   {
     PosixSession terminal = session();
+    terminal.time().sleepFor(1ms);  // the first wait: every handler is in
     EXPECT_NE(action(SIGUSR1), SIG_DFL);
     EXPECT_NE(action(SIGRTMIN), SIG_DFL);
     EXPECT_EQ(action(SIGUSR2), SIG_IGN);
@@ -274,6 +275,32 @@ TEST_F(PosixSessionTest,
   EXPECT_EQ(action(SIGRTMIN), SIG_DFL);
   EXPECT_EQ(action(SIGUSR2), SIG_IGN);
   std::signal(SIGUSR2, SIG_DFL);
+}
+
+// A signal sent as the session starts waits for the first wait, where its handler takes it and
+// gives the terminal back; a crash cannot wait, and is handled at once.
+TEST_F(PosixSessionTest, ASignalAtTheStartIsTakenAtTheFirstWaitAndACrashAtOnce) {
+  const struct {
+    int signal;
+    bool waits;
+  } cases[] = {{SIGUSR1, true}, {SIGRTMIN + 1, true}, {SIGALRM, true}, {SIGSYS, false}};
+  fcntl(output[0], F_SETFL, fcntl(output[0], F_GETFL) | O_NONBLOCK);
+  for (const auto [signal, waits] : cases) {
+    SCOPED_TRACE(signal);
+    const auto startAndWait = [&] {
+      const rlimit noCore{0, 0};
+      setrlimit(RLIMIT_CORE, &noCore);
+      PosixSession terminal = session();
+      raise(signal);
+      std::fputs("went on\n", stderr);
+      terminal.time().sleepFor(1ms);
+    };
+    EXPECT_EXIT(startAndWait(), ::testing::KilledBySignal(signal), waits ? "went on" : "^$");
+    char bytes[256];
+    const ssize_t count = read(output[0], bytes, sizeof bytes);
+    EXPECT_EQ(std::string_view(bytes, static_cast<std::size_t>(std::max<ssize_t>(count, 0))),
+              VtRenderer::RescueBytes);
+  }
 }
 
 TEST_F(PosixSessionTest, TheTerminalGoneEndsAWaitForAKeyAndAPause) {
