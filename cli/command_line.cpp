@@ -277,9 +277,12 @@ bool CommandLine::answerValue(const InputLine& value, bool explain) {
     if (!first_) output_.write("\n");
     output_.write(explanation_.of(value, reading));
   } else {
-    // The value where it stands (made in line_ where it needs escapes), then its result.
-    writeLine(escaper_.shown(value.start, value.length, TextEscaper::Unlimited,
-                             TextEscaper::Quotes::None, line_),
+    // The value where it stands (made in line_ where it needs escapes; not looked at again
+    // where its reader found every byte to stand for itself), then its result.
+    writeLine(value.plain && value.start.size() == value.length
+                  ? value.start
+                  : escaper_.shown(value.start, value.length, TextEscaper::Unlimited,
+                                   TextEscaper::Quotes::None, line_),
               reading);
     noteReading(value, reading);
   }
@@ -342,7 +345,7 @@ void CommandLine::noteReading(const InputLine& value, const ValueReading& readin
   line_ = Diagnostic::Prefix;
   quote(value.start, value.length);
   line_ += ": read as ";
-  line_ += DecimalText::shortest(reading.estimate.numberRead);
+  line_ += DecimalText::shortest(reading.estimate.numberRead());
   if (!dropped.empty()) {
     line_ += " (";
     line_ += dropped;

@@ -236,7 +236,7 @@ void computation(std::string& text, const LineEstimate& estimate) {
   substitution(text, c, DecimalText::exact(w));
   const std::string significand =
       " (" + std::to_string(ExtendedArithmetic::SignificandBits) + "-bit significand";
-  expansion(text, "Extended result", DecimalText::exact(estimate.extended),
+  expansion(text, "Extended result", DecimalText::exact(estimate.extended()),
             significand + ", before the store)", significand + ")");
   expansion(text, "Stored speed", DecimalText::exact(estimate.speed) + " mph",
             " (single precision)", "");
@@ -287,7 +287,7 @@ std::string Explanation::of(const InputLine& value, const ValueReading& reading)
 
 // The number, and what follows it that is not part of it.
 void Explanation::numberRead(std::string& text, const ValueReading& reading) const {
-  line(text, "Number read", DecimalText::shortest(reading.estimate.numberRead));
+  line(text, "Number read", DecimalText::shortest(reading.estimate.numberRead()));
   if (const std::string_view dropped = reading.droppedText(); !dropped.empty()) {
     line(text, "Read as 0", dropped);
   }

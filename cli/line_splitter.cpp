@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cli/text_escaper.h"
+
 namespace wheelbase {
 
 const InputLine* LineSplitter::take(std::string_view& text) {
@@ -10,13 +12,15 @@ const InputLine* LineSplitter::take(std::string_view& text) {
     if (text.front() == '\n') text.remove_prefix(1);
   }
   if (given_) startLine();
-  // One look at each byte: a line end, or a NUL that makes the line no text.
+  // One look at each byte: one that stands for itself (most), a line end, or another, which
+  // the line's writer must escape; a NUL also makes the line no text.
   std::size_t end = 0;
   for (; end < text.size(); ++end) {
     const char c = text[end];
-    if (static_cast<unsigned char>(c) > '\r') continue;  // most bytes are none of the three
+    if (TextEscaper::standsForItself(c)) continue;
     if (c == '\n' || c == '\r') break;
     if (c == '\0') line_.text = false;
+    line_.plain = false;
   }
   if (end == text.size()) {
     keep(text);
@@ -48,6 +52,7 @@ void LineSplitter::startLine() {
   given_ = false;
   kept_.clear();
   line_ = InputLine{};
+  line_.plain = true;
 }
 
 void LineSplitter::keep(std::string_view part) {

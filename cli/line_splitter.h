@@ -8,7 +8,8 @@
 namespace wheelbase {
 
 // Cuts text into lines at LF, CR LF or CR, as each kind of file ends them, keeping of each
-// line only what InputLine holds: its first bytes, its length, whether it held a NUL byte.
+// line only what InputLine holds: its first bytes, its length, whether it held a NUL byte, and
+// whether every byte of it stands for itself when shown.
 // Memory stays the same however long a line is. No I/O: text in, lines out.
 class LineSplitter {
  public:
@@ -24,8 +25,8 @@ class LineSplitter {
   void keep(std::string_view part);
 
   InputLine line_;
-  std::string kept_;    // the start of a line that goes on beyond the text it began in
-  bool given_ = false;  // line_ was given: the next text starts a new line
+  std::string kept_;   // the start of a line that goes on beyond the text it began in
+  bool given_ = true;  // line_ was given, or none was begun: the next text starts a new line
   bool afterCarriageReturn_ = false;  // a LF next is the rest of that line end
 };
 

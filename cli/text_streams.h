@@ -49,6 +49,8 @@ struct InputLine {
   std::string_view start;    // its first bytes, at most Kept, as UTF-8, held by whoever gave it
   std::uint64_t length = 0;  // the whole line's length in bytes
   bool text = true;          // false when it holds a NUL byte
+  bool plain = false;        // true where its reader found that every byte stands for itself
+                             // when shown (TextEscaper::standsForItself), as most values do
   char last = '\0';          // its last byte, also where that is beyond the bytes kept
 };
 

@@ -5,15 +5,12 @@
 namespace wheelbase {
 
 LineEstimate LineEstimate::of(std::string_view line) {
-  // Read before the estimate is made, so that its number is stored once: an 80-bit store
-  // costs the processor several steps.
   std::size_t readTo = 0;
   const TypedNumber typed = readTypedNumber(line.substr(0, LineLimit), readTo);
   LineEstimate estimate;
   estimate.typed = typed;
-  estimate.numberRead = typed.value();
   estimate.readTo = readTo;
-  const auto stored = storeSingle(estimate.numberRead);
+  const auto stored = storeSingle(typed.value());
   if (!stored) {
     estimate.outcome = Outcome::TooLarge;
     return estimate;
@@ -29,8 +26,7 @@ LineEstimate LineEstimate::of(std::string_view line) {
     case FormulaCase::Case2:
     case FormulaCase::Case3:
       estimate.outcome = Outcome::Speed;
-      estimate.extended = SpeedEstimator::extended(estimate.formulaCase, *stored);
-      estimate.speed = toSingle(estimate.extended);
+      estimate.speed = toSingle(SpeedEstimator::extended(estimate.formulaCase, *stored));
       break;
   }
   return estimate;

@@ -21,14 +21,18 @@ struct LineEstimate {
 
   static LineEstimate of(std::string_view line);
 
-  TypedNumber typed;  // the number as typed, 0 where none was read
-  Extended numberRead{};
+  // The number read, and for Speed the formula's result (mph) before the store: worked out
+  // again where they are shown, the same to the bit, rather than stored for every line (an
+  // 80-bit store costs the processor several steps).
+  Extended numberRead() const { return typed.value(); }
+  Extended extended() const { return SpeedEstimator::extended(formulaCase, stored); }
+
+  TypedNumber typed;       // the number as typed, 0 where none was read
   std::size_t readTo = 0;  // where the reader stopped: at the end of the number
                            // and one comma
   float stored = 0;        // the reduction W, unless TooLarge
   FormulaCase formulaCase = FormulaCase::BelowRange;
-  Extended extended{};  // mph, for Speed: the formula's result before the store
-  float speed = 0;      // mph, for Speed: that result stored
+  float speed = 0;  // mph, for Speed: the formula's result stored
   Outcome outcome = Outcome::OutOfRange;
 };
 

@@ -151,6 +151,30 @@ TEST(ChannelLineInput, ALineWithANulByteIsNotText) {
             (Lines{std::string("5\0!", 3)}));
 }
 
+// A line is plain only where every byte of it, in whichever read it came, stands for itself
+// when shown; the line end and the lines around it do not count.
+TEST(ChannelLineInput, ALineIsPlainOnlyWhereEveryByteStandsForItself) {
+  const struct {
+    std::vector<std::string> blocks;
+    std::vector<bool> plain;
+  } cases[] = {
+      {{"5.1\r\n12 mm\n~\n"}, {true, true, true}},
+      {{"5\t1\n5\\1\n5\x7f\n5\xc3\xa9\n5\x1b[m\n6"}, {false, false, false, false, false, true}},
+      {{"5.1", "\x01\n6\n"}, {false, true}},  // the byte to escape in the second read
+      {{"\x01", "5.1\n6\n"}, {false, true}},  // in the first
+      {{"5.1\r", "\n6\n"}, {true, true}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.blocks));
+    BlockChannel channel(c.blocks);
+    CountingOutput output;
+    ChannelLineInput input(channel, output);
+    std::vector<bool> plain;
+    while (const InputLine* line = input.nextLine()) plain.push_back(line->plain);
+    EXPECT_EQ(plain, c.plain);
+  }
+}
+
 // Ctrl+Z at a line's end, alone or after a value, ends a console's typed values after that
 // line; where it is not the way to end them, or stands inside a line, it is a character like
 // any other.

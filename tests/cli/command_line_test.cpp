@@ -444,6 +444,13 @@ TEST(CommandLine, ValuesAreWrittenEscapedForTheLocalesEncoding) {
     Machine machine;
     machine.codeset = *c.codeset;
     EXPECT_EQ(machine.run({c.value}).output.substr(0, c.shown.size() + 1), c.shown + "\t");
+    // The same value as the line of a file, read as any input is (where a byte-order mark
+    // would start the file, it is no part of its text).
+    if (c.value.starts_with("\xef\xbb\xbf")) continue;
+    Machine reading;
+    reading.codeset = *c.codeset;
+    reading.files.files = {{"values", c.value + "\n"}};
+    EXPECT_EQ(reading.run({"values"}).output.substr(0, c.shown.size() + 1), c.shown + "\t");
   }
 }
 

@@ -50,7 +50,7 @@ class KeyboardTest : public ::testing::Test {
   }
   // The number the entry's estimate reads from the typed line.
   static long double numberIn(std::string_view line) {
-    return testing::asLongDouble(LineEstimate::of(line).numberRead);
+    return testing::asLongDouble(LineEstimate::of(line).numberRead());
   }
 
   testing::CountingDisplay display;
