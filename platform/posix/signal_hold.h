@@ -9,10 +9,10 @@ namespace wheelbase {
 // The signals the session handles, held back from its start until it first waits (for a key,
 // a pause, or a terminal that takes nothing): the title is on the screen before the fifty-odd
 // actions are installed, and a signal sent meanwhile is not lost but waits, to be taken by its
-// handler as the hold ends. A crash is never held, since one raised by the instruction that
-// faults ends the process at once, handler or not; nor are the job-control signals the
-// program does not answer, so that a start in the background still stops on its first change
-// of the terminal.
+// handler as the hold ends. A crash is never held, since one raised while held by the
+// instruction that faults ends the process at once, without its handler; nor are the
+// job-control signals the program does not answer, so that a start in the background still
+// stops on its first change of the terminal.
 class SignalHold {
  public:
   // `installHandlers`: puts in the held signals' actions, as the hold ends.
