@@ -75,24 +75,15 @@ class SoftwareExtended {
     const bool negative = a.negative_ != b.negative_;
     if (a.isZero() || b.isZero()) return zero(negative);
     // 67 bits of a.significand x 2^66 / b.significand (at least 2^65, since both significands
-    // have their top bit set), by long division; a remainder left is the sticky bit. The
-    // remainder stays below the divisor, so its double passes 2^64 only where it passes the
-    // divisor, and the difference is below 2^64 again.
-    Wide quotient;
-    std::uint64_t remainder = a.significand_;
-    for (int bit = 66; bit >= 0; --bit) {
-      bool carry = false;
-      if (bit != 66) {
-        carry = (remainder >> 63) != 0;
-        remainder <<= 1;
-      }
-      quotient = quotient.shiftedLeft(1);
-      if (carry || remainder >= b.significand_) {
-        remainder -= b.significand_;
-        quotient.low |= 1;
-      }
-    }
-    if (remainder != 0) quotient.low |= 1;
+    // have their top bit set): the compiler's 128-bit division gives all but the last two and
+    // the remainder, four times which holds the divisor at most three times; a remainder left
+    // then is the sticky bit.
+    const Unsigned128 dividend = static_cast<Unsigned128>(a.significand_) << 64;
+    Unsigned128 remainder = (dividend % b.significand_) << 2;
+    Unsigned128 bits = (dividend / b.significand_) << 2;
+    for (; remainder >= b.significand_; ++bits) remainder -= b.significand_;
+    if (remainder != 0) bits |= 1;
+    const Wide quotient{static_cast<std::uint64_t>(bits >> 64), static_cast<std::uint64_t>(bits)};
     return rounded(negative, quotient, a.exponent_ - b.exponent_ - 66);
   }
 
@@ -139,6 +130,7 @@ class SoftwareExtended {
 
  private:
   // An unsigned 128-bit number as two words: not every compiler has a type for it.
+  __extension__ typedef unsigned __int128 Unsigned128;
   struct Wide {
     std::uint64_t high = 0;
     std::uint64_t low = 0;
