@@ -75,20 +75,6 @@ constexpr std::array<Extended, 28> ExactPowersOfTen = [] {
   return powers;
 }();
 
-// 10^n with a 64-bit significand; exact up to 10^27.
-Extended powerOfTen(long n) {
-  if (n >= 0 && n < static_cast<long>(ExactPowersOfTen.size())) {
-    return ExactPowersOfTen[static_cast<std::size_t>(n)];
-  }
-  Extended result(std::uint64_t{1});
-  Extended square(std::uint64_t{10});
-  for (; n > 0; n >>= 1) {
-    if (n & 1) result = result * square;
-    square = square * square;
-  }
-  return result;
-}
-
 TypedNumber parseDecimal(std::string_view text, std::size_t& pos) {
   auto at = [&](std::size_t i) { return i < text.size() ? text[i] : '\0'; };
   bool negative = false;
@@ -140,10 +126,17 @@ TypedNumber parseNumber(std::string_view text, std::size_t& position) {
 
 }  // namespace
 
-Extended TypedNumber::value() const {
-  Extended magnitude(digits);
-  magnitude = exponent < 0 ? magnitude / powerOfTen(-exponent) : magnitude * powerOfTen(exponent);
-  return negative ? -magnitude : magnitude;
+Extended powerOfTen(long n) {
+  if (n >= 0 && n < static_cast<long>(ExactPowersOfTen.size())) {
+    return ExactPowersOfTen[static_cast<std::size_t>(n)];
+  }
+  Extended result(std::uint64_t{1});
+  Extended square(std::uint64_t{10});
+  for (; n > 0; n >>= 1) {
+    if (n & 1) result = result * square;
+    square = square * square;
+  }
+  return result;
 }
 
 TypedNumber readTypedNumber(std::string_view line, std::size_t& position) {

@@ -36,9 +36,20 @@ struct TypedNumber {
   bool negative = false;
   Dropped dropped = Dropped::No;
 
+  // Inline, as storeSingle below, so that the value goes from the reader to the store in a
+  // register.
   Extended value() const;
 };
 TypedNumber readTypedNumber(std::string_view line, std::size_t& position);
+
+// 10^n with a 64-bit significand, n from 0 on; exact up to 10^27.
+Extended powerOfTen(long n);
+
+inline Extended TypedNumber::value() const {
+  Extended magnitude(digits);
+  magnitude = exponent < 0 ? magnitude / powerOfTen(-exponent) : magnitude * powerOfTen(exponent);
+  return negative ? -magnitude : magnitude;
+}
 
 // The value stored in single precision, rounded to nearest; nothing when its magnitude rounds
 // beyond the largest single-precision value (an overflow). Inline, so that the value goes
