@@ -10,19 +10,19 @@ namespace {
 
 using Outcome = LineEstimate::Outcome;
 
-WorkedExample withSpeed(std::string_view entry, FormulaCase formulaCase, float speed,
-                        std::string_view shown) {
+constexpr WorkedExample withSpeed(std::string_view entry, FormulaCase formulaCase, float speed,
+                                  std::string_view shown) {
   return {entry, Outcome::Speed, formulaCase, speed, shown};
 }
-WorkedExample outOfRange(std::string_view entry, FormulaCase formulaCase) {
+constexpr WorkedExample outOfRange(std::string_view entry, FormulaCase formulaCase) {
   return {entry, Outcome::OutOfRange, formulaCase, 0, {}};
 }
 
 }  // namespace
 
 // Each speed is written with every decimal of its single-precision value, so the literal is
-// that value exactly.
-const std::array<WorkedExample, WorkedExample::Count> WorkedExample::Table{
+// that value exactly. Made by the compiler: no work at the program's start.
+constinit const std::array<WorkedExample, WorkedExample::Count> WorkedExample::Table{
     outOfRange("0.01", FormulaCase::BelowRange),  // stored just below 0.01
     withSpeed("0.011", FormulaCase::Case1, 13.00442409515380859375f, "13.0"),
     withSpeed("0.5", FormulaCase::Case1, 13.25f, "13.3"),
