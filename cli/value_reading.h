@@ -35,8 +35,7 @@ struct ValueReading {
   std::string_view droppedText() const;
 
  private:
-  // Made where it is returned, its estimate too: a copy would read the number's long double
-  // back through memory, which costs more than the rest of the reading.
+  // Made where it is returned, its estimate too, so that neither is copied on the way.
   explicit ValueReading(const InputLine& value);
 };
 
