@@ -29,9 +29,13 @@ constexpr int Ending[] = {
 };
 constexpr int Crashes[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 
+}  // namespace
+
 // What the handler needs, prepared before it is installed: the state a signal handler may
-// read. `armed` says the terminal is still to be given back.
-struct Rescue {
+// read, and the stack it runs on. Made with the guard, not kept in the program's static
+// memory, where it would spread the C library's variables over more pages (each a page fault
+// at every start, the command line's too).
+struct FatalSignalRescue {
   int inputFd = -1;
   termios settings{};
   bool haveSettings = false;
@@ -39,12 +43,17 @@ struct Rescue {
   int outputFlags = -1;
   std::array<char, FatalSignalGuard::MaxBytes> bytes{};
   std::size_t length = 0;
-  struct sigaction previous[NSIG] = {};
+  struct sigaction previous[NSIG];  // read only where `installed` says it was filled
   bool installed[NSIG] = {};
+  // Aligned as a stack's top must be; not filled, so that its pages are touched only in use.
+  alignas(16) std::array<char, 64 * 1024> stack;
 };
-Rescue rescue;
+
+namespace {
+
+// The guard's rescue, while one exists; `armed` says the terminal is still to be given back.
+FatalSignalRescue* rescue = nullptr;
 volatile std::sig_atomic_t armed = 0;
-std::array<char, 64 * 1024> handlerStack;
 stack_t previousStack{};
 
 extern "C" void restoreAndEnd(int signal) {
@@ -52,15 +61,16 @@ extern "C" void restoreAndEnd(int signal) {
   if (armed != 0) {
     armed = 0;
     // A terminal that does not read gets what it takes at once; the rest is given up.
-    if (rescue.outputFlags >= 0) fcntl(rescue.outputFd, F_SETFL, rescue.outputFlags | O_NONBLOCK);
-    const ssize_t written = write(rescue.outputFd, rescue.bytes.data(), rescue.length);
+    if (rescue->outputFlags >= 0)
+      fcntl(rescue->outputFd, F_SETFL, rescue->outputFlags | O_NONBLOCK);
+    const ssize_t written = write(rescue->outputFd, rescue->bytes.data(), rescue->length);
     static_cast<void>(written);
-    if (rescue.outputFlags >= 0) fcntl(rescue.outputFd, F_SETFL, rescue.outputFlags);
-    if (rescue.haveSettings) tcsetattr(rescue.inputFd, TCSANOW, &rescue.settings);
+    if (rescue->outputFlags >= 0) fcntl(rescue->outputFd, F_SETFL, rescue->outputFlags);
+    if (rescue->haveSettings) tcsetattr(rescue->inputFd, TCSANOW, &rescue->settings);
   }
   // The signal again, with the action it had: blocked while this handler runs, it ends the
   // process as soon as the handler returns (a crash ends before its instruction runs again).
-  sigaction(signal, &rescue.previous[signal], nullptr);
+  sigaction(signal, &rescue->previous[signal], nullptr);
   raise(signal);
   errno = savedErrno;
 }
@@ -79,34 +89,36 @@ void install(int signal) {
   action.sa_handler = restoreAndEnd;
   sigfillset(&action.sa_mask);  // nothing else runs while the terminal is given back
   action.sa_flags = SA_ONSTACK;
-  struct sigaction& previous = rescue.previous[signal];
-  rescue.installed[signal] = sigaction(signal, &action, &previous) == 0;
-  if (rescue.installed[signal] && previous.sa_handler == SIG_IGN) {
+  struct sigaction& previous = rescue->previous[signal];
+  rescue->installed[signal] = sigaction(signal, &action, &previous) == 0;
+  if (rescue->installed[signal] && previous.sa_handler == SIG_IGN) {
     sigaction(signal, &previous, nullptr);
-    rescue.installed[signal] = false;
+    rescue->installed[signal] = false;
   }
 }
 
 void putBack(int signal) {
-  if (rescue.installed[signal]) sigaction(signal, &rescue.previous[signal], nullptr);
-  rescue.installed[signal] = false;
+  if (rescue->installed[signal]) sigaction(signal, &rescue->previous[signal], nullptr);
+  rescue->installed[signal] = false;
 }
 
 }  // namespace
 
 FatalSignalGuard::FatalSignalGuard(int inputFd, const std::optional<termios>& settings,
-                                   int outputFd, int outputFlags, std::string_view bytes) {
-  rescue.inputFd = inputFd;
-  rescue.haveSettings = settings.has_value();
-  if (settings) rescue.settings = *settings;
-  rescue.outputFd = outputFd;
-  rescue.outputFlags = outputFlags;
-  rescue.length = std::min(bytes.size(), MaxBytes);
-  std::copy_n(bytes.begin(), rescue.length, rescue.bytes.begin());
+                                   int outputFd, int outputFlags, std::string_view bytes)
+    : rescue_(new FatalSignalRescue) {
+  rescue = rescue_.get();
+  rescue->inputFd = inputFd;
+  rescue->haveSettings = settings.has_value();
+  if (settings) rescue->settings = *settings;
+  rescue->outputFd = outputFd;
+  rescue->outputFlags = outputFlags;
+  rescue->length = std::min(bytes.size(), MaxBytes);
+  std::copy_n(bytes.begin(), rescue->length, rescue->bytes.begin());
 
   stack_t stack{};
-  stack.ss_sp = handlerStack.data();
-  stack.ss_size = handlerStack.size();
+  stack.ss_sp = rescue->stack.data();
+  stack.ss_size = rescue->stack.size();
   sigaltstack(&stack, &previousStack);
   sigset_t crashes;
   sigset_t before;
@@ -123,6 +135,7 @@ FatalSignalGuard::~FatalSignalGuard() {
   for (const int signal : Crashes) putBack(signal);
   forEachEnding(putBack);
   sigaltstack(&previousStack, nullptr);
+  rescue = nullptr;
 }
 
 void FatalSignalGuard::addEnding(sigset_t& signals) {

@@ -3,10 +3,13 @@
 #include <signal.h>
 #include <termios.h>
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
 namespace wheelbase {
+
+struct FatalSignalRescue;
 
 // The terminal given back by the signals that end the process on the spot: every catchable
 // signal whose default action ends it and that the program does not answer in its loop
@@ -35,6 +38,9 @@ class FatalSignalGuard {
   FatalSignalGuard& operator=(const FatalSignalGuard&) = delete;
 
   static constexpr std::size_t MaxBytes = 64;
+
+ private:
+  std::unique_ptr<FatalSignalRescue> rescue_;
 };
 
 }  // namespace wheelbase

@@ -303,6 +303,36 @@ TEST_F(PosixSessionTest, ASignalAtTheStartIsTakenAtTheFirstWaitAndACrashAtOnce) 
   }
 }
 
+// Deeper and deeper, far beyond the stack: each call keeps a block of its own in use.
+[[gnu::noinline]] int descend(int depth, int deepest) {
+  if (depth == deepest) return 0;
+  volatile char block[1024];
+  block[0] = static_cast<char>(depth);
+  return descend(depth + 1, deepest) + block[0];
+}
+
+// A stack overflow is a crash whose handler cannot run on the stack it ran out of: it runs on
+// a stack of its own, and the terminal is given back all the same.
+TEST_F(PosixSessionTest, AStackOverflowGivesTheTerminalBack) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer keeps the frames' blocks on stacks of its own";
+#endif
+  fcntl(output[0], F_SETFL, fcntl(output[0], F_GETFL) | O_NONBLOCK);
+  const auto overflow = [&] {
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    const rlimit smallStack{1 << 20, 1 << 20};
+    setrlimit(RLIMIT_STACK, &smallStack);
+    PosixSession terminal = session();
+    std::fprintf(stderr, "%d\n", descend(0, 1 << 30));
+  };
+  EXPECT_EXIT(overflow(), ::testing::KilledBySignal(SIGSEGV), "");
+  char bytes[256];
+  const ssize_t count = read(output[0], bytes, sizeof bytes);
+  EXPECT_EQ(std::string_view(bytes, static_cast<std::size_t>(std::max<ssize_t>(count, 0))),
+            VtRenderer::RescueBytes);
+}
+
 TEST_F(PosixSessionTest, TheTerminalGoneEndsAWaitForAKeyAndAPause) {
   PosixSession terminal = session();
   close(input[1]);
