@@ -216,6 +216,9 @@ TEST_F(PosixSessionTest, OnAPseudoTerminalTheFramesGoThroughADescriptionOfItsOwn
 // it non-blocking, even while a write waits for a terminal that takes nothing.
 TEST_F(PosixSessionTest, TheSharedDescriptorStaysBlockingWhileAWriteWaits) {
   PosixSession terminal = session();
+  // The first wait on this thread, which holds the session's signals until then: a hold ended
+  // on the writer's thread alone would leave them blocked here for the tests that follow.
+  terminal.time().sleepFor(1ms);
   TextScreen screen(TextScreen::MaxColumns, TextScreen::MaxRows, terminal.display());
   const int flags = fcntl(output[1], F_GETFL);
   fcntl(output[0], F_SETFL, fcntl(output[0], F_GETFL) | O_NONBLOCK);
