@@ -16,7 +16,7 @@ PosixPlatform::PosixPlatform(ScreenSize needed)
       outputFd_(STDOUT_FILENO),
       needed_(needed),
       codeset_(localeCodeset()),
-      glyphs_(codeset_.utf8) {}
+      glyphs_(GlyphTable::forLocale(codeset_.utf8)) {}
 
 std::optional<std::string> PosixPlatform::terminalProblem() {
   if (!isatty(inputFd_) || !isatty(outputFd_)) {

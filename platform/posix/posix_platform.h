@@ -32,7 +32,7 @@ class PosixPlatform final : public Platform {
   int outputFd_;
   ScreenSize needed_;
   InputCodeset codeset_;
-  GlyphTable glyphs_;
+  const GlyphTable& glyphs_;
   std::string buffer_;  // the bytes of one screen update
   KeyBytesLog* keyBytesLog_ = nullptr;
 };

@@ -15,7 +15,7 @@ namespace wheelbase {
 // program would write on its standard streams goes to the widget too.
 class WebPlatform final : public Platform {
  public:
-  explicit WebPlatform(ScreenSize needed) : needed_(needed), glyphs_(true) {}
+  explicit WebPlatform(ScreenSize needed) : needed_(needed), glyphs_(GlyphTable::forLocale(true)) {}
 
   std::optional<std::string> terminalProblem() override { return std::nullopt; }
   bool reserveMemory() override;
@@ -25,7 +25,7 @@ class WebPlatform final : public Platform {
 
  private:
   ScreenSize needed_;
-  GlyphTable glyphs_;
+  const GlyphTable& glyphs_;
   std::string buffer_;  // the bytes of one screen update
 };
 
