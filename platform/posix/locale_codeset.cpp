@@ -47,9 +47,12 @@ InputCodeset localeCodeset() {
 }
 
 bool localeNameSaysUtf8(std::string_view name) {
+  // A locale's name is ASCII: its letters are lowered here, not by the C library, whose
+  // tolower would be one more page of code to load at the start.
   std::string lower(name);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
   return lower.find("utf-8") != std::string::npos || lower.find("utf8") != std::string::npos;
 }
 
