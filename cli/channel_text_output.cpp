@@ -5,9 +5,9 @@
 namespace wheelbase {
 
 void ChannelTextOutput::write(std::string_view text) {
-  if (text.size() > BufferSize - used_) {
+  if (text.size() > size_ - used_) {
     flush();
-    if (text.size() > BufferSize) {
+    if (text.size() > size_) {
       send(text);  // larger than the buffer: no use copying it in pieces
       return;
     }
@@ -17,7 +17,7 @@ void ChannelTextOutput::write(std::string_view text) {
 }
 
 void ChannelTextOutput::writeBoth(std::string_view first, std::string_view second) {
-  if (first.size() + second.size() > BufferSize - used_) {
+  if (first.size() + second.size() > size_ - used_) {
     write(first);
     write(second);
     return;

@@ -41,7 +41,7 @@ PosixStreams::PosixStreams()
       out_(STDOUT_FILENO),
       err_(STDERR_FILENO),
       output_(out_, "standard output"),
-      errors_(err_, "standard error"),
+      errors_(err_, "standard error", ChannelTextOutput::ForMessages),
       input_(in_, output_),
       codeset_(localeCodeset()),
       previousPipeAction_(std::signal(SIGPIPE, SIG_IGN)) {}

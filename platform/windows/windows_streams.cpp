@@ -112,7 +112,7 @@ WindowsStreams::WindowsStreams()
       out_(STD_OUTPUT_HANDLE),
       err_(STD_ERROR_HANDLE),
       output_(out_, "standard output"),
-      errors_(err_, "standard error"),
+      errors_(err_, "standard error", ChannelTextOutput::ForMessages),
       input_(in_, output_, EndOfTyping) {}
 
 }  // namespace wheelbase
