@@ -274,8 +274,7 @@ bool CommandLine::answerArgument(const Request::Value& value, bool explain) {
 bool CommandLine::answerValue(const InputLine& value, bool explain) {
   const ValueReading reading = ValueReading::of(value);
   if (explain) {
-    if (!first_) output_.write("\n");
-    output_.write(explanation_.of(value, reading));
+    writeExplanation(value, reading);
   } else {
     // The value where it stands (made in line_ where it needs escapes; not looked at again
     // where its reader found every byte to stand for itself), then its result.
@@ -284,10 +283,15 @@ bool CommandLine::answerValue(const InputLine& value, bool explain) {
                   : escaper_.shown(value.start, value.length, TextEscaper::Unlimited,
                                    TextEscaper::Quotes::None, line_),
               reading);
-    noteReading(value, reading);
+    if (!reading.whole()) noteReading(value, reading);
   }
   first_ = false;
   return reading.result == ValueReading::Result::Speed;
+}
+
+void CommandLine::writeExplanation(const InputLine& value, const ValueReading& reading) {
+  if (!first_) output_.write("\n");
+  output_.write(explanation_.of(value, reading));
 }
 
 void CommandLine::writeLine(std::string_view value, const ValueReading& reading) {
@@ -336,7 +340,6 @@ void CommandLine::writeSpeedLine(std::string_view value, float speed) {
 // The note comes after the line it is about, also where both streams are one terminal.
 void CommandLine::noteReading(const InputLine& value, const ValueReading& reading) {
   const std::string_view dropped = reading.droppedText();
-  if (reading.unreadLength == 0 && dropped.empty()) return;
   std::string escapes;
   const auto quote = [&](std::string_view text, std::uint64_t length) {
     line_ += escaper_.shown(text, length, NoteColumns, TextEscaper::Quotes::Double, escapes);

@@ -99,12 +99,16 @@ class CommandLine {
   bool answerArgument(const Request::Value& value, bool explain);
   // Writes the line (or the explanation) for one value; false when it gave no speed.
   bool answerValue(const InputLine& value, bool explain);
+  // The explanation of one value, for a report. Out of the line of the values' loop, as are
+  // the other paths few values take (a note, an escaped value): so that the path of most values
+  // is short, and the processor sees more values at once.
+  [[gnu::cold]] void writeExplanation(const InputLine& value, const ValueReading& reading);
   // The value as shown, then the tab, the result and the line end, with one write.
   void writeLine(std::string_view value, const ValueReading& reading);
   void writeSpeedLine(std::string_view value, float speed);
-  // On standard error, where the number read is not all the value says: what was not part
-  // of it, or why a number typed is read as 0.
-  void noteReading(const InputLine& value, const ValueReading& reading);
+  // On standard error, for a number read that is not all the value says (not whole()): what
+  // was not part of it, or why a number typed is read as 0.
+  [[gnu::cold]] void noteReading(const InputLine& value, const ValueReading& reading);
   // One line on standard error, if it can be written at all.
   void report(std::string_view what, std::string_view detail = {}) noexcept;
 

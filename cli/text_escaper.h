@@ -49,8 +49,9 @@ class TextEscaper {
   static bool standsForItself(char c) { return c >= 0x20 && c < 0x7F && c != '\\'; }
 
  private:
-  std::string_view escaped(std::string_view text, std::uint64_t length, std::size_t columns,
-                           Quotes quotes, std::string& room) const;
+  [[gnu::cold]] std::string_view escaped(std::string_view text, std::uint64_t length,
+                                         std::size_t columns, Quotes quotes,
+                                         std::string& room) const;
   // Adds the text's escaped form to `into` as far as `columns` allow and says how many of its
   // bytes that stands for.
   std::size_t escape(std::string& into, std::string_view text, bool goesOn, std::size_t columns,

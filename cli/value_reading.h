@@ -33,6 +33,11 @@ struct ValueReading {
   // Why a number that was typed is read as 0 ("it has more than 18 digits"); empty when the
   // number read is the one typed.
   std::string_view droppedText() const;
+  // Whether the number read is all the value says: nothing follows it, nothing was dropped.
+  // Inline, as the command line asks it of every value, and most are so.
+  bool whole() const {
+    return unreadLength == 0 && estimate.typed.dropped == TypedNumber::Dropped::No;
+  }
 
  private:
   // Made where it is returned, its estimate too, so that neither is copied on the way.
