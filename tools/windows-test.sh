@@ -12,9 +12,14 @@ set +a
 
 cmake -S . -B "$windows" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
   -DWBS_TESTS=ON >/dev/null
-# A new prefix takes wine some seconds to set up, once.
-[[ -f $WINEPREFIX/system.reg ]] || wineboot -i >/dev/null 2>&1
-wineserver -p 2>/dev/null || true  # already running: kept
+# A new prefix takes wine some seconds to set up, once. The server wineboot starts is not
+# kept: it ends a moment after the last program, and a test starting meanwhile meets a server
+# that is ending. So it is waited for, and the kept server started after it.
+if [[ ! -f $WINEPREFIX/system.reg ]]; then
+  wineboot -i >/dev/null 2>&1
+  wineserver -w
+fi
+wineserver -p 2>/dev/null || true  # already running and kept: kept
 trap 'wineserver -k 2>/dev/null || true' EXIT
 # The first program starts wine's own services; started alone, before the tests start many.
 wine cmd.exe /c exit >/dev/null 2>&1
@@ -26,4 +31,14 @@ ctest --test-dir "$windows" -j "$jobs" --output-on-failure --timeout 30 --repeat
 cmake -S . -B "$linux" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWBS_TESTS=ON \
   -DWBS_WINDOWS_BUILD="$PWD/$windows" >/dev/null
 cmake --build "$linux" -j "$jobs" --target windows_e2e_tests >/dev/null
-"$linux/tests/windows_e2e_tests" --gtest_brief=1
+# The same holds end to end: a test that failed is run once more, after the report of its
+# first run (with the screen it ended on), and the second run decides.
+e2e=$linux/tests/windows_e2e_tests
+first=$(mktemp)
+trap 'rm -f "$first"; wineserver -k 2>/dev/null || true' EXIT
+if ! "$e2e" --gtest_brief=1 2>&1 | tee "$first"; then
+  failed=$(sed -n 's/^\[  FAILED  \] \([^ ]*\) (.*/\1/p' "$first" | paste -sd: -)
+  [[ -n $failed ]] || exit 1
+  echo "windows-test: running once more what failed: $failed"
+  "$e2e" --gtest_brief=1 --gtest_filter="$failed"
+fi

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -159,9 +160,25 @@ bool PtySession::waitFor(const std::function<bool(const VtermScreen&)>& done,
     readAvailable(0);
     if (done(screen_)) return true;
     const auto left = deadline - std::chrono::steady_clock::now();
-    if (left <= left.zero()) return false;
+    if (left <= left.zero()) {
+      reportScreen();
+      return false;
+    }
     readAvailable(static_cast<int>(std::min<long long>(
         50, std::chrono::duration_cast<std::chrono::milliseconds>(left).count() + 1)));
+  }
+}
+
+// A wait that timed out shows what the screen held instead, for the failure's report.
+void PtySession::reportScreen() const {
+  std::fflush(stdout);  // after what the test wrote before it
+  std::fprintf(stderr, "the screen when the wait ended (cursor at %d, %d):\n", screen_.cursorRow(),
+               screen_.cursorColumn());
+  for (int r = 1; r <= screen_.rows(); ++r) {
+    const std::string text = screen_.row(r);
+    const std::size_t end = text.find_last_not_of(' ');
+    if (end != std::string::npos)
+      std::fprintf(stderr, "%3d|%s\n", r, text.substr(0, end + 1).c_str());
   }
 }
 

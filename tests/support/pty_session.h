@@ -99,6 +99,7 @@ class PtySession {
 
  private:
   void readAvailable(int timeoutMs);
+  void reportScreen() const;
   std::optional<int> waitExit(std::chrono::milliseconds timeout, bool reading);
 
   VtermScreen screen_;
