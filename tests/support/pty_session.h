@@ -56,7 +56,8 @@ class PtySession {
   // Each wait's timeout is stretched by the slowdown (WBS_E2E_SLOWDOWN: how many times slower
   // the wrapper runs the program), so that one bound serves a program under valgrind on a
   // loaded machine as well as one alone.
-  // Reads output until the predicate holds on the screen; false after the timeout.
+  // Reads output until the predicate holds on the screen; false after the timeout, with the
+  // screen it ended on written on standard error.
   bool waitFor(const std::function<bool(const VtermScreen&)>& done,
                std::chrono::milliseconds timeout = std::chrono::seconds(10));
   // Waits until the row reads `text` from column 1 and blanks after it.
