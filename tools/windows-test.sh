@@ -20,7 +20,8 @@ if [[ ! -f $WINEPREFIX/system.reg ]]; then
   wineserver -w
 fi
 wineserver -p 2>/dev/null || true  # already running and kept: kept
-trap 'wineserver -k 2>/dev/null || true' EXIT
+first=$(mktemp)  # the first end-to-end run's report
+trap 'rm -f "$first"; wineserver -k 2>/dev/null || true' EXIT
 # The first program starts wine's own services; started alone, before the tests start many.
 wine cmd.exe /c exit >/dev/null 2>&1
 cmake --build "$windows" -j "$jobs" >/dev/null
@@ -34,8 +35,6 @@ cmake --build "$linux" -j "$jobs" --target windows_e2e_tests >/dev/null
 # The same holds end to end: a test that failed is run once more, after the report of its
 # first run (with the screen it ended on), and the second run decides.
 e2e=$linux/tests/windows_e2e_tests
-first=$(mktemp)
-trap 'rm -f "$first"; wineserver -k 2>/dev/null || true' EXIT
 if ! "$e2e" --gtest_brief=1 2>&1 | tee "$first"; then
   failed=$(sed -n 's/^\[  FAILED  \] \([^ ]*\) (.*/\1/p' "$first" | paste -sd: -)
   [[ -n $failed ]] || exit 1
